@@ -1,0 +1,64 @@
+#include "run_driver.h"
+
+#include "engine_state.h"
+#include "exchange_file.h"
+#include "iquarvo.h"
+#include "run_files.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* SoilTypeNames[SoilTypeCount] = {
+    "  Driven Pile in Clay   ", "  Driven Pile in Sand   ", " Drilled Shaft in Clay  ",
+    " Drilled Shaft in Sand  ", "Driven Pile in Clay, API", "Driven Pile in Sand, API",
+};
+
+void fillSoilNames(EngineState& s)
+{
+    for (int type = 1; type <= SoilTypeCount; ++type)
+        std::memcpy(s.SOILNAME[type], SoilTypeNames[type - 1], 24);
+}
+
+void copyVersion(EngineState& s, const std::string& version)
+{
+    std::memset(s.version, ' ', VersionLength);
+    std::memcpy(s.version, version.data(), version.size() < VersionLength ? version.size() : VersionLength);
+}
+
+// Opens the four files. The project file is opened first and for reading only, so that a wrong
+// path creates no output file at all.
+bool openRunFiles(const ExchangeFile& exchange, RunFiles& files)
+{
+    files.project = std::fopen(exchange.projectPath.c_str(), "rb");
+    if (!files.project)
+        return false;
+    files.report = std::fopen(exchange.reportPath.c_str(), "wb");
+    files.plot = std::fopen(exchange.plotPath.c_str(), "wb");
+    files.notes = std::fopen(exchange.notesPath.c_str(), "ab");
+    return files.report && files.plot && files.notes;
+}
+
+}  // namespace
+
+void RunPileAnalysis(std::int32_t& status)
+{
+    EngineState& s = state();
+    fillSoilNames(s);
+    std::fputs(" PROGRAM QUARVO FOR COMPUTING LOAD VS. SETTLEMENT\n FOR AN AXIALLY LOADED PILE\n\n\n\n", stderr);
+
+    ExchangeFile exchange;
+    RunFiles files;
+    if (!readExchangeFile("names.dat", exchange) || !openRunFiles(exchange, files)) {
+        std::fputs("  FILE ERRORS!\n", stderr);
+        status = QuarvoStatusFileError;
+        return;
+    }
+    copyVersion(s, exchange.version);
+    std::fputs("\n\n\n         COMPUTATION IS PROCEEDING.......\n", stderr);
+}
+
+}  // namespace engine

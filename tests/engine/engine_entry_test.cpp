@@ -1,0 +1,125 @@
+#include "iquarvo.h"
+#include "run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace fs = std::filesystem;
+
+TEST(EngineEntry, WrongGuardReturnsOneAndTouchesNoFile)
+{
+    RunFolder folder;
+    folder.writeProjectFromFixture("minimal_clay.qv4d");
+    writeWholeFile(folder.file(".qv4o"), "previous report");
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue + 1), QuarvoStatusGuardMismatch);
+
+    EXPECT_EQ(folder.read(".qv4o"), "previous report");
+    EXPECT_FALSE(fs::exists(folder.file(".qv4p")));
+    EXPECT_FALSE(fs::exists(folder.file(".qv4r")));
+}
+
+TEST(EngineEntry, ValidRunCreatesOutputsAndLeavesRunNotesEmpty)
+{
+    RunFolder folder;
+    folder.writeProjectFromFixture("minimal_clay.qv4d");
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+
+    EXPECT_TRUE(fs::exists(folder.file(".qv4o")));
+    EXPECT_TRUE(fs::exists(folder.file(".qv4p")));
+    EXPECT_EQ(folder.read(".qv4r"), "");
+}
+
+TEST(EngineEntry, ExistingRunNotesKeepTheirContent)
+{
+    RunFolder folder;
+    folder.writeProjectFromFixture("minimal_clay.qv4d");
+    writeWholeFile(folder.file(".qv4r"), "notes of the engineer\r\n");
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+
+    EXPECT_EQ(folder.read(".qv4r"), "notes of the engineer\r\n");
+}
+
+TEST(EngineEntry, MissingProjectFileStopsWithFileErrorAndCreatesNothing)
+{
+    RunFolder folder;
+    folder.writeStandardNamesFile();
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusFileError);
+
+    EXPECT_FALSE(fs::exists(folder.file(".qv4d")));
+    EXPECT_FALSE(fs::exists(folder.file(".qv4o")));
+    EXPECT_FALSE(fs::exists(folder.file(".qv4p")));
+    EXPECT_FALSE(fs::exists(folder.file(".qv4r")));
+}
+
+TEST(EngineEntry, UnusableExchangeFileStopsWithFileError)
+{
+    struct Case {
+        const char* name;
+        std::string names;
+    };
+    const std::string project = "project.qv4d\r\n";
+    const Case cases[] = {
+        {"missing", ""},
+        {"line 4 not an integer", "2021.4.1\r\n\r\n\r\nx\r\n" + project + "a.qv4o\r\na.qv4p\r\na.qv4r\r\n"},
+        {"blank report path", "2021.4.1\r\n\r\n\r\n0\r\n" + project + "  \r\na.qv4p\r\na.qv4r\r\n"},
+        {"truncated", "2021.4.1\r\n\r\n\r\n0\r\n" + project + "a.qv4o\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolder folder;
+        writeWholeFile(folder.file(".qv4d"), readWholeFile(fs::path(QUARVO_TEST_DATA_DIR) / "minimal_clay.qv4d"));
+        if (!c.names.empty())
+            folder.writeNamesFile(c.names);
+
+        EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusFileError);
+        EXPECT_FALSE(fs::exists(folder.path() / "a.qv4o"));
+    }
+}
+
+TEST(EngineEntry, LongPathsAreTakenWhole)
+{
+    RunFolder folder;
+    const fs::path deep = folder.path() / std::string(120, 'd') / std::string(120, 'e') / std::string(60, 'f');
+    fs::create_directories(deep);
+    const std::string base = (deep / "project").string();
+    ASSERT_GT(base.size(), 255u);
+    writeWholeFile(base + ".qv4d", readWholeFile(fs::path(QUARVO_TEST_DATA_DIR) / "minimal_clay.qv4d"));
+    folder.writeNamesFile("2021.4.1\r\n\r\n\r\n0\r\n" + base + ".qv4d\r\n" + base + ".qv4o\r\n" + base + ".qv4p\r\n"
+                          + base + ".qv4r\r\n");
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    EXPECT_TRUE(fs::exists(base + ".qv4o"));
+    EXPECT_TRUE(fs::exists(base + ".qv4p"));
+}
+
+TEST(EngineEntry, RepeatedRunsInOneProcessGiveIdenticalOutputs)
+{
+    RunFolder folder;
+    folder.writeProjectFromFixture("minimal_clay.qv4d");
+
+    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::string firstReport = folder.read(".qv4o");
+    const std::string firstPlot = folder.read(".qv4p");
+    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+
+    EXPECT_EQ(folder.read(".qv4o"), firstReport);
+    EXPECT_EQ(folder.read(".qv4p"), firstPlot);
+}
+
+TEST(EngineEntry, SharedLibraryExportsTheEntry)
+{
+    void* library = dlopen(QUARVO_ENGINE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto entry = reinterpret_cast<IquarvoFunction>(dlsym(library, "IQUARVO"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(dlsym(library, "_ZN6engine5stateEv"), nullptr) << "internal symbols must stay hidden";
+
+    RunFolder folder;
+    EXPECT_EQ(entry(QuarvoGuardValue + 1, 1), QuarvoStatusGuardMismatch);
+    dlclose(library);
+}
