@@ -1,0 +1,74 @@
+#include "line_format.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(LineFormat, NumbersInTheirFields)
+{
+    struct Case {
+        std::string actual;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {formatInteger(42, 5), "   42"},
+        {formatInteger(-7, 3), " -7"},
+        {formatInteger(123456, 5), "*****"},
+        {formatFixed(1.5f, 10, 3), "     1.500"},
+        {formatFixed(-2.25f, 8, 1), "    -2.2"},  // halfway of the binary value rounds to even
+        {formatFixed(1234567.0f, 10, 3), "**********"},
+        {formatFixed(10000.0f, 6, 1), "******"},
+        {formatFixed(9999.96f, 6, 1), "******"},  // overflows only after rounding
+        {formatFixed(999.94f, 6, 1), " 999.9"},
+        {formatFixed(0.5f, 4, 3), ".500"},  // the optional zero gives way to fit
+        {formatFixed(-0.0f, 6, 1), "   0.0"},
+        {formatFixed(-0.0001f, 6, 1), "   0.0"},
+        {formatExponent(12.34f, 10, 4), "0.1234E+02"},
+        {formatExponent(0.99996f, 12, 4), "  0.1000E+01"},
+        {formatExponent(0.99995f, 12, 4), "  0.9999E+00"},  // the float lies just below the half
+        {formatExponent(0.0f, 12, 4), "  0.0000E+00"},
+        {formatExponent(-0.0f, 12, 4), "  0.0000E+00"},
+        {formatExponent(-0.015f, 11, 2), "  -0.15E-01"},
+        {formatExponent(480.0f, 9, 2), " 0.48E+03"},
+        {formatExponent(-480.0f, 8, 2), "-.48E+03"},
+        {formatScientific(12.34f, 10, 3), " 1.234E+01"},
+        {formatScientific(0.0f, 10, 3), " 0.000E+00"},
+        {formatScientific(-0.1f, 11, 4), "-1.0000E-01"},
+        {formatScientific(9.99996f, 11, 4), " 1.0000E+01"},
+        {formatScientific(2.5e-6f, 11, 4), " 2.5000E-06"},
+        {formatScientific(-12345.0f, 9, 4), "*********"},
+        {formatScientific(1.0f, -3, 4), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(LineFormat, NonFiniteValuesNeverReachAFile)
+{
+    EXPECT_EQ(formatFixed(std::numeric_limits<float>::infinity(), 6, 1), "******");
+    EXPECT_EQ(formatScientific(std::numeric_limits<float>::quiet_NaN(), 6, 1), "******");
+    EXPECT_EQ(formatExponent(-std::numeric_limits<float>::infinity(), 6, 1), "******");
+}
+
+TEST(LineFormat, LayoutBlanksAtTheEndAreDroppedButTextBlanksKept)
+{
+    EXPECT_EQ(Line().blanks(10).text("   LOADS      ").blanks(5).str(), "             LOADS      ");
+    EXPECT_EQ(Line().blanks(3).str(), "");
+    EXPECT_EQ(Line().blanks(1).paddedText("Title", 8).blanks(4).str(), " Title   ");
+    EXPECT_EQ(Line().paddedText("Driven Pile", 6).str(), "Driven");
+    EXPECT_EQ(Line().blanks(2).integer(5, 5).integer(10, 11).exponent(29.99f, 16, 4).str(),
+              "      5         10      0.2999E+02");
+}
+
+TEST(LineFormat, LinesEndWithCarriageReturnLineFeed)
+{
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    writeLine(file, Line().text("A").blanks(4));
+    writeEmptyLines(file, 2);
+    std::rewind(file);
+    char buffer[16] = {};
+    const auto size = std::fread(buffer, 1, sizeof buffer, file);
+    std::fclose(file);
+    EXPECT_EQ(std::string(buffer, size), "A\r\n\r\n\r\n");
+}
