@@ -280,7 +280,8 @@ long double EvaluateTerm(std::string_view term, char decimalSeparator)
     // chain is taken apart in a loop and applied from the inside out, so that no text, however
     // long, can exhaust the stack. Dropping "--" once covers every level, as no level brings in
     // a new pair.
-    std::string rest = LowerCase(WithoutDoubleMinus(term));
+    const std::string lower = LowerCase(WithoutDoubleMinus(term));
+    std::string_view rest = lower;
     std::vector<Function> applied;
     long double value = 0;
     for (;;) {
@@ -296,12 +297,12 @@ long double EvaluateTerm(std::string_view term, char decimalSeparator)
                                            [&](const NamedFunction& named) { return rest.starts_with(named.name); });
         if (function != Functions.end()) {
             applied.push_back(function->apply);
-            rest.erase(0, function->name.size());
+            rest.remove_prefix(function->name.size());
             continue;
         }
         if (!rest.empty() && rest.back() == '!') {
             applied.push_back(Factorial);
-            rest.pop_back();
+            rest.remove_suffix(1);
             continue;
         }
         value = !rest.empty() && rest.front() == '$' ? HexValue(rest) : NumberValue(rest, decimalSeparator);
