@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "assign_error.h"
-#include "cell_text.h"
 #include "dax_const.h"
 #include "grid_table.h"
 #include "grid_table_chart.h"
@@ -264,17 +262,6 @@ std::pair<int, int> BasicColumn<F>::GroupOf(int row) const
     const int group = std::max(1, RowGroup());
     const int first = row / group * group;
     return {first, std::min(first + group, Count()) - 1};
-}
-
-template <class F>
-long double BasicColumn<F>::EvaluateEntry(std::string_view text)
-{
-    try {
-        return EvaluateCellEntry(text);
-    } catch (const EConvertError&) {
-        throw EAssignError(text.empty() ? std::string("Entry cannot be blank.")
-                                        : std::string(text) + " is not a valid number.");
-    }
 }
 
 template class BasicData<ChartFamily>;

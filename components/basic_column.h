@@ -129,8 +129,6 @@ protected:
     // First and last existing row of row's group.
     std::pair<int, int> GroupOf(int row) const;
     virtual void CopySettingsTo(BasicColumn& clone) const;
-    // The text of a numeric cell read as a number; conversion failures become entry errors.
-    static long double EvaluateEntry(std::string_view text);
 
     Table& fGridTable;
 

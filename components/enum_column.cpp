@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "assign_error.h"
+#include "cell_text.h"
 #include "column_types.h"
 #include "dax_const.h"
 #include "dax_string.h"
@@ -102,7 +103,7 @@ template <class F>
 void BasicEnumColumn<F>::SetStringValue(int row, std::string_view text)
 {
     this->CheckRow(row);
-    const long double value = this->EvaluateEntry(text);
+    const long double value = EvaluateCellEntry(text);
     Require<EAssignError>(DaxString::IsInt32Value(value), "Value must be an integer.");
     SetIntValue(row, DaxConst::Round(value));
 }

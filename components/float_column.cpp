@@ -120,7 +120,7 @@ template <class F>
 void BasicFloatColumn<F>::SetStringValue(int row, std::string_view text)
 {
     this->CheckRow(row);
-    SetFloatValue(row, this->EvaluateEntry(text));
+    SetFloatValue(row, EvaluateCellEntry(text));
 }
 
 template <class F>

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "assign_error.h"
+#include "cell_text.h"
 #include "column_types.h"
 #include "dax_const.h"
 #include "grid_table.h"
@@ -59,7 +60,7 @@ template <class F>
 void BasicIntColumn<F>::SetStringValue(int row, std::string_view text)
 {
     this->CheckRow(row);
-    const long double value = this->EvaluateEntry(text);
+    const long double value = EvaluateCellEntry(text);
     if (this->fGridTable.FormVisible()) {
         Prohibit<EAssignError>(std::fabs(DaxConst::Frac(value)) > 1e-10L, "Entry must be an integer.");
         ProhibitFmt<EAssignError>(value < Minimum || value > Maximum, "Entry must be between %d and %d.", Minimum,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assign_error.h"
+#include "format_settings.h"
 #include "grid_table.h"
 #include "grid_table_chart.h"
 #include "table_fakes.h"
@@ -669,4 +670,26 @@ TYPED_TEST(BothFamilies, RowButtonsShowTheNestedTablesCaptions)
     ASSERT_EQ(windows.windows.size(), 2u);
     EXPECT_EQ(windows.tables[1], table->GetDataValue(1, 1));
     EXPECT_EQ(windows.windows[1]->modalShows, 1);
+}
+
+TYPED_TEST(BothFamilies, FloatCellsReadEntriesAndShowEightDigitsInTheUsersLocale)
+{
+    typename TestFixture::Table table;
+    table.template AddColumn<typename TestFixture::Float>();
+    table.SetRowCount(1);
+    table.SetStringValue(0, 0, "1/3");
+    EXPECT_EQ(table.GetStringValue(0, 0), "0.33333333");
+    table.SetStringValue(0, 0, "2*12.5");
+    EXPECT_EQ(table.GetFloatValue(0, 0), 25.0L);
+    for (const char* entry : {"", "abc", "5+"}) {
+        EXPECT_THROW(table.SetStringValue(0, 0, entry), EAssignError) << entry;
+        EXPECT_EQ(table.GetFloatValue(0, 0), 25.0L);
+    }
+    SetDecimalSeparator(',');
+    table.SetStringValue(0, 0, "1,5*3");
+    EXPECT_EQ(table.GetStringValue(0, 0), "4,5");
+    SetDecimalSeparator('.');
+    EXPECT_EQ(table.GetStringValue(0, 0), "4.5");
+    table.SetFloatValue(0, 0, 123456789.0L);
+    EXPECT_EQ(table.GetStringValue(0, 0), "1.2345679E8");
 }
