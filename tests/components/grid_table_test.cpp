@@ -693,3 +693,50 @@ TYPED_TEST(BothFamilies, FloatCellsReadEntriesAndShowEightDigitsInTheUsersLocale
     table.SetFloatValue(0, 0, 123456789.0L);
     EXPECT_EQ(table.GetStringValue(0, 0), "1.2345679E8");
 }
+
+namespace {
+struct Note : TRowObject {
+    explicit Note(int row) : row(row) {}
+    int row;
+    int units = 0;
+    bool changed = false;
+};
+}  // namespace
+
+TYPED_TEST(BothFamilies, RowObjectsOtherThanTablesGoThroughTheTablesEvents)
+{
+    typename TestFixture::Table table;
+    table.template AddColumn<typename TestFixture::Float>();
+    auto& notes = table.template AddColumn<typename TestFixture::Nested>();
+    table.OnInitRow = [](auto&, int column, int row, int kind, std::unique_ptr<TRowObject>& data) {
+        EXPECT_EQ(column, 1);
+        EXPECT_EQ(kind, 1);
+        data = std::make_unique<Note>(row);
+    };
+    table.OnSetRow = [](auto&, int, TRowObject* data, int row) { static_cast<Note*>(data)->row = row; };
+    table.OnGetButtonCaption = [](auto&, int, int row, TRowObject*, std::string& caption) {
+        caption = "note " + std::to_string(row);
+    };
+    table.OnGetChanged = [](auto&, int, int, TRowObject* data, bool& changed) { changed = static_cast<Note*>(data)->changed; };
+    table.OnResetChanged = [](auto&, int, int, TRowObject* data) { static_cast<Note*>(data)->changed = false; };
+    table.OnSetUnits = [](auto&, int, int, TRowObject* data, int units) { static_cast<Note*>(data)->units = units; };
+    table.SetRowCount(2);
+    table.InsertRowGroup(0);
+    auto* second = static_cast<Note*>(notes.GetObjValue(2));
+    EXPECT_EQ(second->row, 2);
+    EXPECT_THROW(notes.GetDataValue(2), EInvalidCast);
+    EXPECT_EQ(notes.ButtonCaption(2), "note 2");
+    EXPECT_FALSE(table.Changed());
+    second->changed = true;
+    EXPECT_TRUE(table.Changed());
+    table.ResetChanged();
+    EXPECT_FALSE(second->changed);
+    table.SetUnits(2);
+    EXPECT_EQ(second->units, 2);
+    // An event that fails leaves the row as it was and the error passes on.
+    table.OnInitRow = [](auto&, int, int, int, std::unique_ptr<TRowObject>&) { throw Exception("no row"); };
+    EXPECT_THROW(table.AddRowGroup(), Exception);
+    EXPECT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(table.GetColumn(0).Count(), 3);
+    EXPECT_EQ(notes.Count(), 3);
+}
