@@ -245,13 +245,27 @@ void BasicGridTable<F>::InsertRowsInColumns(int index, int count)
 template <class F>
 void BasicGridTable<F>::SetRowCount(int count)
 {
+    const int oldCount = fRowCount;
     fRowCount = std::max(0, count);
-    for (int c = 0; c < ColCount(); ++c) {
-        Column& column = GetColumn(c);
-        while (column.Count() > fRowCount)
-            column.DeleteRow(column.Count() - 1);
-        while (column.Count() < fRowCount)
-            column.InsertRows(Self(), column.Count(), fRowGroup);
+    int c = 0;
+    try {
+        for (; c < ColCount(); ++c) {
+            Column& column = GetColumn(c);
+            while (column.Count() > fRowCount)
+                column.DeleteRow(column.Count() - 1);
+            while (column.Count() < fRowCount)
+                column.InsertRows(Self(), column.Count(), fRowGroup);
+        }
+    } catch (...) {
+        // A row that cannot be made (its nested table cannot be built) leaves every column with
+        // the rows it had; deleting the last row of a column never touches the rows before it.
+        fRowCount = oldCount;
+        for (int done = 0; done <= c; ++done) {
+            Column& column = GetColumn(done);
+            while (column.Count() > oldCount)
+                column.DeleteRow(column.Count() - 1);
+        }
+        throw;
     }
 }
 

@@ -302,3 +302,33 @@ TEST(ColumnStream, TheRegistryMapsTypeNumbersToClassesPerFamily)
     RegisterColumnType(TStringColumn::Class(), 4);  // back as it was
     EXPECT_EQ(ColumnTypeIndex(TStringColumn::Class()), 4);
 }
+
+TEST(ColumnStream, ATableThatNamesItselfAsTemplateKeepsItsRowsWhenNoMoreCanBeMade)
+{
+    // The first row's nested table copies the table as far as it was read, which is harmless; a
+    // later row would copy the whole table into itself. The refusal must leave every column with
+    // the rows the table had, not the first columns grown and the rest not.
+    TGridTableChart table;
+    table.SetIdentifier(500);
+    table.SetRowCount(1);
+    const std::string self = "\x02\x03\x01\x00\x09\x08\x06\x0B" "FLEXCOLUMN2\x01"s + std::string(6 * 3, '\0') + "\x00"s;
+    std::string bytes = "\x02\x02"s + SoilTypeColumn + self + "\x08\x08\x02\x00\x02\x00\x02\x00\x02\x00"s;
+    for (int kind = 0; kind < 6; ++kind)
+        bytes.replace(2 + SoilTypeColumn.size() + 20 + 3 * kind, 3, "\x03\xF4\x01"s);  // identifier 500
+    ValueReader reader(bytes);
+    table.ReadColumns(reader);
+    TGridTableChart* firstRow = table.GetDataValue(1, 0);
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_EQ(firstRow->ColCount(), 1);
+
+    try {
+        table.SetRowCount(2);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "A template table must not contain itself");
+    }
+    EXPECT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.GetColumn(0).Count(), 1);
+    EXPECT_EQ(table.GetColumn(1).Count(), 1);
+    EXPECT_EQ(table.GetDataValue(1, 0), firstRow);
+}
