@@ -3,7 +3,11 @@
 #include "engine_state.h"
 #include "exchange_file.h"
 #include "iquarvo.h"
+#include "project_input.h"
+#include "project_reader.h"
+#include "report_header.h"
 #include "run_files.h"
+#include "run_stop.h"
 
 #include <cstdio>
 #include <cstring>
@@ -58,7 +62,18 @@ void RunPileAnalysis(std::int32_t& status)
         return;
     }
     copyVersion(s, exchange.version);
+    WriteReportHeader(files.report, s, exchange);
     std::fputs("\n\n\n         COMPUTATION IS PROCEEDING.......\n", stderr);
+
+    try {
+        ProjectReader reader(files.project);
+        ReadPileAndCurveRecords(reader, s, files.report);
+        ReadLoadingRecords(reader, s, files.report);
+    } catch (const RunStop& stop) {
+        WriteRunStop(files.report, stop);
+        std::fprintf(stderr, "  %s\n", stop.message.c_str());
+        status = stop.status;
+    }
 }
 
 }  // namespace engine
