@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libxlsxwriter-dev
+  clang libclang-rt-14-dev
   fonts-liberation xvfb xauth
 )
 

@@ -1,0 +1,49 @@
+// Feeds arbitrary bytes to the computation library as a project file, through its only entry.
+#include "iquarvo.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeFile(const fs::path& path, const char* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(data, static_cast<std::streamsize>(size));
+}
+
+// One folder for the whole fuzzing process; the engine reads names.dat from the current folder.
+const fs::path& runFolder()
+{
+    static const fs::path folder = [] {
+        const fs::path path = fs::temp_directory_path() / ("quarvo-fuzz-" + std::to_string(getpid()));
+        fs::create_directories(path);
+        fs::current_path(path);
+        const std::string base = (path / "fuzz").string();
+        const std::string names = "2021.4.1\r\n\r\n\r\n0\r\n" + base + ".qv4d\r\n" + base + ".qv4o\r\n" + base
+                                  + ".qv4p\r\n" + base + ".qv4r\r\n";
+        writeFile(path / "names.dat", names.data(), names.size());
+        return path;
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fs::path& folder = runFolder();
+    writeFile(folder / "fuzz.qv4d", reinterpret_cast<const char*>(data), size);
+    const std::int32_t status = IQUARVO(QuarvoGuardValue, 1);
+    // Every outcome is one of the documented statuses; anything else is a fault.
+    if (status != QuarvoStatusSound && (status < QuarvoStatusFileError || status > QuarvoStatusOtherPropertyBeyondTable))
+        std::abort();
+    return 0;
+}

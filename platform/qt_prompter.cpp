@@ -1,0 +1,52 @@
+#include "qt_prompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+QString applicationTitle() { return QApplication::applicationDisplayName(); }
+}  // namespace
+
+void QtPrompter::information(const QString& text)
+{
+    QMessageBox::information(QApplication::activeWindow(), applicationTitle(), text);
+}
+
+void QtPrompter::plain(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+Prompter::Answer QtPrompter::confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString QtPrompter::openFileName(const QString& filter, const QString& startFile)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startFile, qtFileFilter(filter));
+}
+
+QString qtFileFilter(const QString& pairedFilter)
+{
+    const QStringList parts = pairedFilter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        filters << parts[i] + (parts[i].contains('(') ? QString() : " (" + patterns + ")");
+    }
+    return filters.join(";;");
+}
