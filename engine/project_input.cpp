@@ -3,6 +3,7 @@
 #include "axial_stiffness.h"
 #include "curve_placement.h"
 #include "input_echo.h"
+#include "modification_factors.h"
 #include "tip_movements.h"
 #include "unit_labels.h"
 
@@ -193,6 +194,7 @@ void readTzFactors(ProjectReader& reader, EngineState& s, std::FILE* report)
         s.ZMULT[row] = reader.real();
         WriteFactorRow(report, s, row);
     }
+    ApplyTzModificationFactors(s);
 }
 
 void readQwFactors(ProjectReader& reader, EngineState& s, std::FILE* report)
@@ -206,6 +208,7 @@ void readQwFactors(ProjectReader& reader, EngineState& s, std::FILE* report)
     s.QM = reader.real();
     s.WM = reader.real();
     WriteQwFactors(report, s);
+    ApplyQwModificationFactors(s);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "engine_state.h"
 #include "exchange_file.h"
 #include "iquarvo.h"
+#include "curve_generation.h"
 #include "project_input.h"
 #include "project_reader.h"
 #include "report_header.h"
 #include "run_files.h"
 #include "run_stop.h"
+#include "tip_movement_solution.h"
 
 #include <cstdio>
 #include <cstring>
@@ -68,7 +70,12 @@ void RunPileAnalysis(std::int32_t& status)
     try {
         ProjectReader reader(files.project);
         ReadPileAndCurveRecords(reader, s, files.report);
+        BuildCurves(s, files.report, files.plot, status);
+        if (status > 0)
+            return;
         ReadLoadingRecords(reader, s, files.report);
+        CheckTipCurve(s);
+        SolveTipMovements(s, files.report, files.plot);
     } catch (const RunStop& stop) {
         WriteRunStop(files.report, stop);
         std::fprintf(stderr, "  %s\n", stop.message.c_str());
