@@ -54,6 +54,9 @@ struct EngineState {
     std::int32_t NTIPMV, NLOAD, NSETT, IMULT, NMULT, IQMULT;
     float QM, WM, TOL, PLEN, HEAD, OD, AREA;
     float DXMIN;  // minimum property interval; no input sets it
+    // Blend of the blow-count correlation between its three angle tables; no input sets it, so it
+    // stays at its zero state and the correlation uses its first table throughout.
+    float PHIBLEND;
 
     char title[TitleLength + 1];
     char version[VersionLength + 1];

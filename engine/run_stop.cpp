@@ -2,6 +2,7 @@
 
 #include "iquarvo.h"
 #include "line_format.h"
+#include "report_messages.h"
 
 #include <charconv>
 #include <utility>
@@ -12,8 +13,12 @@ void stopForData(std::string message) { throw RunStop{QuarvoStatusDataError, std
 
 void WriteRunStop(std::FILE* report, const RunStop& stop)
 {
+    if (stop.status == QuarvoStatusDataError) {
+        WriteDataError(report, stop.message);
+        return;
+    }
     writeEmptyLines(report);
-    writeLine(report, Line().blanks(29).text("**** ERROR ****"));
+    writeLine(report, Line().blanks(29).text("**** FILE ERROR ****"));
     writeLine(report, Line().blanks(5).text(stop.message));
 }
 

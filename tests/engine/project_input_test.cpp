@@ -138,7 +138,7 @@ TEST(ProjectInput, TruncatedFileStopsAtTheRecordItEndsIn)
 
     EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusDataError);
     const std::string report = folder.read(".qv4o");
-    EXPECT_NE(report.find("                             **** ERROR ****\r\n"), std::string::npos);
+    EXPECT_NE(report.find("                             **** DATA ERROR ****\r\n"), std::string::npos);
     EXPECT_EQ(lastLine(report), "     Error in record 7 (axial stiffness), line 10 of the project file: the file ends "
                                 "before the record is complete.");
 }

@@ -1,0 +1,12 @@
+#pragma once
+// Reading decimal numbers from text without the process locale.
+
+#include <optional>
+#include <string_view>
+
+// Reads the whole text as one decimal number: an optional sign, digits with an optional
+// decimal separator and fraction (at least one digit in all), and an optional exponent "e" or "E"
+// with an optional sign and at least one digit. No blanks, no thousands separators, no "inf" or
+// "nan". Gives nothing when the text is no such number. A number beyond the range of long double
+// gives an infinite value of its sign; one below the normal range gives zero.
+std::optional<long double> ParseDecimal(std::string_view text, char decimalSeparator);

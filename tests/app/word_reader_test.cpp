@@ -1,0 +1,187 @@
+#include "in_out_error.h"
+#include "word_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes the file's bytes into a temporary folder of its own.
+class WordReaderTest : public ::testing::Test {
+protected:
+    WordReaderTest()
+    {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("quarvo-word-reader-" + std::to_string(random()));
+        fs::create_directories(folder_);
+    }
+
+    ~WordReaderTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string Write(const std::string& bytes)
+    {
+        const fs::path path = folder_ / "file.qv4d";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return path.string();
+    }
+
+    // The message of the EInOutError that `read` raises, or a note that it raised none.
+    template <typename Read>
+    static std::string MessageOf(Read read)
+    {
+        try {
+            read();
+        } catch (const EInOutError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(WordReaderTest, OnlyTheOrderOfWordsCounts)
+{
+    TWordReader reader(Write("1 2.5\r\n\r\n   \t\r\n  3\t4e1 \n-5\n6 7\n"));
+    EXPECT_EQ(reader.ReadInteger(), 1);
+    EXPECT_EQ(reader.ReadFloat(), 2.5L);
+    EXPECT_EQ(reader.ReadInteger(), 3);
+    EXPECT_EQ(reader.ReadFloat(), 40.0L);
+    EXPECT_EQ(reader.ReadFloat(), -5.0L);
+    EXPECT_EQ(reader.ReadWord(), "6");
+    EXPECT_EQ(reader.ReadWord(), "7");
+    EXPECT_EQ(MessageOf([&] { reader.ReadWord(); }), "This file either invalid or incomplete.");
+}
+
+TEST_F(WordReaderTest, ReadLineGivesTheFirstLineAsItStands)
+{
+    TWordReader reader(Write("  Pile  test, 1 \r\n12 0 1\r\n"));
+    EXPECT_EQ(reader.ReadLine(), "  Pile  test, 1 ");
+    EXPECT_EQ(reader.CurrentLine(), 1);
+    EXPECT_EQ(reader.ReadInteger(), 12);
+}
+
+TEST_F(WordReaderTest, ReadLineAfterSomeWordsGoesOnAtTheNextLine)
+{
+    TWordReader reader(Write("1 2 3\nnext line\n"));
+    EXPECT_EQ(reader.ReadWord(), "1");
+    EXPECT_EQ(reader.ReadLine(), "1 2 3");
+    EXPECT_EQ(reader.ReadWord(), "next");
+}
+
+TEST_F(WordReaderTest, BlanksTabsAndControlCharactersSeparateButCommasDoNot)
+{
+    TWordReader reader(Write("\x01 1\t\t2 \x02\n1,5\n"));
+    EXPECT_EQ(reader.ReadWord(), "1");
+    EXPECT_EQ(reader.ReadWord(), "2");
+    EXPECT_EQ(MessageOf([&] { reader.ReadFloat(); }),
+              "Error on Line 2 Item 1\rA floating point number was expected but not found.");
+}
+
+TEST_F(WordReaderTest, CountsTheWordsOfTheLineItStandsOn)
+{
+    TWordReader reader(Write("1E-5 50 0 12 0.5\n1 2 3 4\n"));
+    reader.ReadFloat();
+    reader.ReadFloat();
+    EXPECT_EQ(reader.CurrentLineWordCount(), 5);
+    reader.ReadFloat();
+    reader.ReadFloat();
+    reader.ReadFloat();
+    reader.ReadFloat();
+    EXPECT_EQ(reader.CurrentLine(), 1);
+    EXPECT_EQ(reader.CurrentLineWordCount(), 4);
+}
+
+struct IntegerCase {
+    std::string word;
+    bool accepted;
+    std::int32_t value;
+};
+
+void PrintTo(const IntegerCase& c, std::ostream* out)
+{
+    *out << '"' << c.word << '"';
+}
+
+class ReadIntegerTest : public WordReaderTest, public ::testing::WithParamInterface<IntegerCase> {};
+
+// Integers are read with "." whatever the user's separator.
+TEST_P(ReadIntegerTest, TakesWholeNumbersWithin32Bits)
+{
+    const IntegerCase& c = GetParam();
+    TWordReader reader(Write("0\n0\n0\n0\n0\n0\n0 0 " + c.word + "\n"));
+    for (int i = 0; i < 8; ++i)
+        reader.ReadInteger();
+    if (c.accepted) {
+        EXPECT_EQ(reader.ReadInteger(), c.value);
+    } else {
+        EXPECT_EQ(MessageOf([&] { reader.ReadInteger(); }),
+                  "Error on Line 7 Item 3\rAn integer was expected but not found.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, ReadIntegerTest,
+    ::testing::Values(
+        IntegerCase{"5", true, 5},
+        IntegerCase{"-12", true, -12},
+        IntegerCase{"5.0", true, 5},
+        IntegerCase{"1e3", true, 1000},
+        IntegerCase{"2147483647", true, 2147483647},
+        IntegerCase{"-2147483648", true, -2147483647 - 1},
+        IntegerCase{"2.5", false, 0},
+        IntegerCase{"3000000000", false, 0},
+        IntegerCase{"-2147483649", false, 0},
+        IntegerCase{"5,0", false, 0},
+        IntegerCase{"1e5000", false, 0},
+        IntegerCase{"$10", false, 0},
+        IntegerCase{"five", false, 0}));
+
+TEST_F(WordReaderTest, RefusesRealsThatAreNoNumberOrBeyondTheRange)
+{
+    TWordReader reader(Write("0.00001 1e5000 inf\n"));
+    EXPECT_EQ(reader.ReadFloat(), 0.00001L);
+    EXPECT_EQ(MessageOf([&] { reader.ReadFloat(); }),
+              "Error on Line 1 Item 2\rA floating point number was expected but not found.");
+}
+
+TEST_F(WordReaderTest, AnEmptyFileHasOneLineWithoutWords)
+{
+    TWordReader reader(Write(""));
+    EXPECT_EQ(reader.CurrentLineWordCount(), 0);
+    EXPECT_EQ(MessageOf([&] { reader.ReadInteger(); }), "This file either invalid or incomplete.");
+    TWordReader lineReader(Write(""));
+    EXPECT_EQ(lineReader.ReadLine(), "");
+    EXPECT_EQ(MessageOf([&] { lineReader.ReadLine(); }), "This file either invalid or incomplete.");
+}
+
+TEST_F(WordReaderTest, AMissingFileGivesTheSystemsText)
+{
+    EXPECT_EQ(MessageOf([&] { TWordReader reader((folder_ / "missing.qv4d").string()); }),
+              "No such file or directory");
+}
+
+TEST_F(WordReaderTest, AFolderGivesTheSystemsText)
+{
+    EXPECT_EQ(MessageOf([&] { TWordReader reader(folder_.string()); }), "Is a directory");
+}
+
+TEST_F(WordReaderTest, TakesUtf8LinesAsTheyAreAndOthersAsWindows1252)
+{
+    TWordReader reader(Write("\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x82\xAC\r\nCaf\xE9 \x80\r\n"));
+    EXPECT_EQ(reader.ReadLine(), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(reader.ReadWord(), "Caf\xC3\xA9");
+    EXPECT_EQ(reader.ReadWord(), "\xE2\x82\xAC");
+}
+
+}  // namespace
