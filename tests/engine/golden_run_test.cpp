@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-class ReportEcho : public ::testing::Test {
+class GoldenRun : public ::testing::Test {
 protected:
     void SetUp() override { useFixedAnalysisDateTime({2021, 3, 5, 9, 7, 3}); }
     void TearDown() override { useClockForAnalysisDateTime(); }
@@ -17,23 +17,22 @@ protected:
 
 }  // namespace
 
-TEST_F(ReportEcho, EnglishProjectWithGeneratedCurvesEchoesEveryTable)
+TEST_F(GoldenRun, ReportAndPlotDataOfSmallProjectsMatchTheirGoldenFiles)
 {
-    RunFolder folder;
-    folder.writeProjectFromFixture("echo_english.qv4d");
-    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
-    expectMatchesGolden(outputOfRun(folder, ".qv4o"), "echo_english.qv4o");
+    // Each project shows one case: every echo table with generated curves, head loads and factors
+    // (English); user curves without soil layers (SI); compression and uplift tip movements with
+    // every detail table (English); downdrag with generated curves and default tip movements (SI).
+    for (const char* name : {"echo_english", "echo_si", "golden_tip_movements", "golden_downdrag_si"}) {
+        SCOPED_TRACE(name);
+        RunFolder folder;
+        folder.writeProjectFromFixture(std::string(name) + ".qv4d");
+        ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+        expectMatchesGolden(outputOfRun(folder, ".qv4o"), std::string(name) + ".qv4o");
+        expectMatchesGolden(outputOfRun(folder, ".qv4p"), std::string(name) + ".qv4p");
+    }
 }
 
-TEST_F(ReportEcho, SiProjectWithUserCurvesHasNoLayerTables)
-{
-    RunFolder folder;
-    folder.writeProjectFromFixture("echo_si.qv4d");
-    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
-    expectMatchesGolden(outputOfRun(folder, ".qv4o"), "echo_si.qv4o");
-}
-
-TEST_F(ReportEcho, UnitSystemNeitherEnglishNorSiLeavesOutTheUnitHeadingsButKeepsTheRows)
+TEST_F(GoldenRun, UnitSystemNeitherEnglishNorSiLeavesOutTheUnitHeadingsButKeepsTheRows)
 {
     RunFolder folder;
     std::string project = readWholeFile(std::filesystem::path(QUARVO_TEST_DATA_DIR) / "echo_english.qv4d");
