@@ -134,6 +134,10 @@ void BasicGridTable<F>::AttachColumn(Column& column)
             if (IndexOf(&sender) == 0)
                 SyncTemplates();
         };
+    // The rows are built from the templates the column keeps, so its list takes the table's
+    // kinds before the first row is made.
+    if (auto* nested = dynamic_cast<BasicTableColumn<F>*>(&column))
+        SizeTemplates(*nested);
     while (column.Count() < fRowCount)
         column.InsertRows(Self(), column.Count(), fRowGroup);
     if (fForm != nullptr)
@@ -450,20 +454,21 @@ void BasicGridTable<F>::ColumnEnterControl(Column& column, int row)
 template <class F>
 void BasicGridTable<F>::SyncTemplates()
 {
-    if (ColCount() == 0)
-        return;
-    const Column& first = GetColumn(0);
-    const int kinds = dynamic_cast<const BasicEnumColumn<F>*>(&first) != nullptr ? first.GetEnumCount() : 1;
-    for (int c = 0; c < ColCount(); ++c) {
-        auto* nested = dynamic_cast<BasicTableColumn<F>*>(&GetColumn(c));
-        if (nested == nullptr)
-            continue;
-        BasicGridTableList<F>& templates = nested->Templates();
-        while (templates.Count() < kinds)
-            templates.Add(-1);
-        while (templates.Count() > kinds)
-            templates.Delete(templates.Count() - 1);
-    }
+    for (int c = 0; c < ColCount(); ++c)
+        if (auto* nested = dynamic_cast<BasicTableColumn<F>*>(&GetColumn(c)))
+            SizeTemplates(*nested);
+}
+
+template <class F>
+void BasicGridTable<F>::SizeTemplates(BasicTableColumn<F>& column) const
+{
+    const auto* first = ColCount() > 0 ? dynamic_cast<const BasicEnumColumn<F>*>(&GetColumn(0)) : nullptr;
+    const int kinds = first != nullptr ? first->GetEnumCount() : 1;
+    BasicGridTableList<F>& templates = column.Templates();
+    while (templates.Count() < kinds)
+        templates.Add(-1);
+    while (templates.Count() > kinds)
+        templates.Delete(templates.Count() - 1);
 }
 
 template <class F>

@@ -19,6 +19,8 @@
 
 class ValueReader;
 class ValueWriter;
+template <class F>
+class BasicTableColumn;
 
 template <class F>
 class BasicGridTable : public TRowObject {
@@ -165,6 +167,8 @@ private:
     void AttachColumn(Column& column);
     void ColumnCellChange(Column& column, int row);
     void SyncTemplates();
+    // One template per kind of column 0; a table without columns yet has the one kind.
+    void SizeTemplates(BasicTableColumn<F>& column) const;
     // Inserts count rows at index (at its end for -1) into every column, undoing the columns
     // done when one fails.
     void InsertRowsInColumns(int index, int count);

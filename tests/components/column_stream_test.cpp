@@ -332,3 +332,29 @@ TEST(ColumnStream, ATableThatNamesItselfAsTemplateKeepsItsRowsWhenNoMoreCanBeMad
     EXPECT_EQ(table.GetColumn(1).Count(), 1);
     EXPECT_EQ(table.GetDataValue(1, 0), firstRow);
 }
+
+TEST(ColumnStream, ATableColumnWhoseKindsHaveNoNamesIsRefusedWhenRowsExist)
+{
+    // Column 0 names no kind, yet every row holds kind 1: the table column's rows cannot be built
+    // from the six templates the stream gives, since the column keeps none of them.
+    const std::string noNames = "\x02\x00\x01\x06\x09Soil Type\x00\x09\x08\x01\x00"s;
+    const std::string bytes = "\x02\x02"s + noNames + LayerDataColumn;
+    TGridTable table;
+    table.SetRowGroup(2);
+    table.SetRowCount(4);
+    ValueReader reader(bytes);
+    try {
+        table.ReadColumns(reader);
+        FAIL();
+    } catch (const EReadError& e) {
+        EXPECT_STREQ(e.what(), "Error occured when creating column 1: List index out of bounds (0)");
+    }
+    ASSERT_EQ(table.ColCount(), 1);
+    EXPECT_EQ(table.GetColumn(0).Count(), 4);
+
+    // Without rows the same stream reads, and the table writes it back without the templates.
+    TGridTable empty;
+    ValueReader emptyReader(bytes);
+    empty.ReadColumns(emptyReader);
+    EXPECT_EQ(WrittenPlain(empty), "\x02\x02"s + noNames + LayerDataColumn.substr(0, LayerDataColumn.size() - 14) + "\x01\x00"s);
+}

@@ -371,6 +371,25 @@ TYPED_TEST(BothFamilies, NamesOfColumnZeroSizeTheTemplateLists)
     EXPECT_EQ(later.Templates().Count(), 3);
 }
 
+TYPED_TEST(BothFamilies, ATableColumnAddedToRowsBuildsThemFromItsSizedTemplateList)
+{
+    // The rows of a new table column are built from the templates it keeps, so its list must
+    // have one entry per kind before the first row is made, not only afterwards.
+    auto clay = this->MakeTemplate("Clay", 2);
+    typename TestFixture::Table table;
+    auto& kinds = table.template AddColumn<typename TestFixture::Enum>();
+    kinds.SetNames({"Clay", "Sand"});
+    table.SetRowCount(2);
+    auto& nested = table.template AddColumn<typename TestFixture::Nested>();
+    EXPECT_EQ(nested.Templates().Count(), 2);
+    EXPECT_EQ(nested.Count(), 2);
+    EXPECT_EQ(table.GetDataValue(1, 1), nullptr);  // no template for the kind yet
+    nested.Templates().SetElements(0, clay.get());
+    table.SetIntValue(0, 1, 2);
+    table.SetIntValue(0, 1, 1);
+    EXPECT_EQ(table.GetDataValue(1, 1)->Caption, "Clay");
+}
+
 TYPED_TEST(BothFamilies, ReplaceColumnKeepsHeadingsAndFlags)
 {
     typename TestFixture::Table table;
