@@ -3,6 +3,8 @@
 #include "engine_state.h"
 #include "exchange_file.h"
 #include "iquarvo.h"
+#include "applied_loads.h"
+#include "console_banner.h"
 #include "curve_generation.h"
 #include "project_input.h"
 #include "project_reader.h"
@@ -54,7 +56,7 @@ void RunPileAnalysis(std::int32_t& status)
 {
     EngineState& s = state();
     fillSoilNames(s);
-    std::fputs(" PROGRAM QUARVO FOR COMPUTING LOAD VS. SETTLEMENT\n FOR AN AXIALLY LOADED PILE\n\n\n\n", stderr);
+    WriteConsoleBanner();
 
     ExchangeFile exchange;
     RunFiles files;
@@ -76,6 +78,10 @@ void RunPileAnalysis(std::int32_t& status)
         ReadLoadingRecords(reader, s, files.report);
         CheckTipCurve(s);
         SolveTipMovements(s, files.report, files.plot);
+        if (s.NLOAD > 0) {
+            EstimateStartTipMovements(s);
+            SolveAppliedLoads(s, files.report, files.plot);
+        }
     } catch (const RunStop& stop) {
         WriteRunStop(files.report, stop);
         std::fprintf(stderr, "  %s\n", stop.message.c_str());
