@@ -10,7 +10,7 @@ shift || true
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVO_FUZZ=ON -DQUARVO_SANITIZE=ON
-cmake --build build-fuzz
+cmake --build build-fuzz --target fuzz_all
 
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
