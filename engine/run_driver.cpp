@@ -46,6 +46,7 @@ bool openRunFiles(const ExchangeFile& exchange, RunFiles& files)
         return false;
     files.report = std::fopen(exchange.reportPath.c_str(), "wb");
     files.plot = std::fopen(exchange.plotPath.c_str(), "wb");
+    UseLargeBuffers(files);
     files.notes = std::fopen(exchange.notesPath.c_str(), "ab");
     return files.report && files.plot && files.notes;
 }
