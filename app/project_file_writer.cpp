@@ -58,6 +58,17 @@ public:
             Line(line);
         }
     }
+    // The count and the rows of a table in use, else the switch line " 0".
+    template <class Table>
+    void OptionalRows(bool used, const Table& table, std::initializer_list<int> columns)
+    {
+        if (!used) {
+            Switch(false);
+            return;
+        }
+        Count(table.RowCount());
+        Rows(table, columns);
+    }
     const std::string& Text() const { return fText; }
 
 private:
@@ -152,21 +163,9 @@ std::string TProgramData::ProjectText()
     text.Rows(fTables.TblAE2, {1, 0});
     text.Line(Real(Tolerance) + ' ' + Real(PLength) + ' ' + Real(HeadCoord) + ' ' + Real(OD) + ' ' + Real(Tiparea));
 
-    for (const auto& [used, table] : {std::pair{Ntipmove == 1, &fTables.TblTipMove},
-                                      std::pair{Ntopload == 1, &fTables.TblTopload}}) {
-        if (!used) {
-            text.Switch(false);
-            continue;
-        }
-        text.Count(table->RowCount());
-        text.Rows(*table, {0});
-    }
-    if (downdrag == 1) {
-        text.Count(fTables.TblSettlement2.RowCount());
-        text.Rows(fTables.TblSettlement2, {0, 1});
-    } else {
-        text.Switch(false);
-    }
+    text.OptionalRows(Ntipmove == 1, fTables.TblTipMove, {0});
+    text.OptionalRows(Ntopload == 1, fTables.TblTopload, {0});
+    text.OptionalRows(downdrag == 1, fTables.TblSettlement2, {0, 1});
     text.Switch(ModTZ == 1);
     if (ModTZ == 1) {
         text.Count(fTables.TblTZFactors2.RowCount());
