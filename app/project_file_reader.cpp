@@ -15,8 +15,8 @@ namespace {
 
 // No table of a real project comes near this; a larger count is damage, and taking it would
 // allocate rows without end.
-constexpr std::int32_t MaxRowCount = 100000;
-const char* const RowCountExpected = "A row count from 0 to 100000 was expected but not found.";
+constexpr std::int32_t MaxRowCount = 10000;
+const char* const RowCountExpected = "A row count from 0 to 10000 was expected but not found.";
 const char* const SoilTypeExpected = "A soil type from 1 to 6 was expected but not found.";
 
 // Where the fields of a layer-data line of the current format go, by soil type: the column of

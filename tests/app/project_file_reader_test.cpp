@@ -258,14 +258,14 @@ TEST_F(ProjectFileReaderTest, ADamagedFileKeepsWhatWasReadAndIsNeverSavedOver)
              EXPECT_EQ(data.Title, "Damaged project");
              EXPECT_EQ(data.NINC, 50);
          }},
-        {"negative count", 8, "-2", false, "Error on Line 8 Item 1\rA row count from 0 to 100000 was expected but not found.",
+        {"negative count", 8, "-2", false, "Error on Line 8 Item 1\rA row count from 0 to 10000 was expected but not found.",
          [](const TProgramData&, const TInputTables& tables) {
              EXPECT_EQ(tables.D2.GetFloatValue(1, 0), 480);
              ExpectRow(Layer(tables, 0), 1, {0.04L, 8, 0.01L, 0, 0, 0, 0, 8, 72});
              EXPECT_EQ(tables.TblAE2.RowCount(), 2);
          }},
-        {"impossible count", 4, "100001", false,
-         "Error on Line 4 Item 1\rA row count from 0 to 100000 was expected but not found.",
+        {"impossible count", 4, "10001", false,
+         "Error on Line 4 Item 1\rA row count from 0 to 10000 was expected but not found.",
          [](const TProgramData&, const TInputTables& tables) { EXPECT_EQ(tables.D2.RowCount(), 1); }},
         {"soil type 7", 5, "1 7 0.0  4.80000000000000E+0002", false,
          "Error on Line 5 Item 2\rA soil type from 1 to 6 was expected but not found.",
