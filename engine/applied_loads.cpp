@@ -105,16 +105,7 @@ void writeHeading(std::FILE* report, const EngineState& s)
     writeLine(report, Line().blanks(8).text("RESULTS DUE TO APPLIED LOADS"));
     writeLine(report, Line().blanks(8).text(std::string(28, '-')));
     writeEmptyLines(report, 2);
-    writeLine(report, Line().blanks(8).text("TOP  LOAD     TOP MOVEMENT     TIP MOVEMENT").blanks(5).text("TIP  LOAD"));
-    writeLine(report, Line()
-                          .blanks(11)
-                          .text(s.forceLabel)
-                          .blanks(13)
-                          .text(s.movementLabel)
-                          .blanks(14)
-                          .text(s.movementLabel)
-                          .blanks(12)
-                          .text(s.forceLabel));
+    WriteSummaryColumnHeadings(report, s);
 }
 
 }  // namespace
