@@ -147,12 +147,8 @@ void WriteConvergenceWarning(std::FILE* report, float tipMovement, int unconverg
     writeLine(report, Line().blanks(5).text("THEIR VALUES ARE THOSE OF THE LAST PASS."));
 }
 
-void WriteSummaryHeading(std::FILE* report, const EngineState& s)
+void WriteSummaryColumnHeadings(std::FILE* report, const EngineState& s)
 {
-    writeLine(report, Line().text(" "));
-    writeTitleLine(report, s);
-    writeResultsHeadingLines(report);
-    writeEmptyLines(report);
     writeLine(report, Line().blanks(8).text("TOP  LOAD     TOP MOVEMENT     TIP MOVEMENT").blanks(5).text("TIP  LOAD"));
     writeLine(report, Line()
                           .blanks(11)
@@ -163,6 +159,15 @@ void WriteSummaryHeading(std::FILE* report, const EngineState& s)
                           .text(s.movementLabel)
                           .blanks(12)
                           .text(s.forceLabel));
+}
+
+void WriteSummaryHeading(std::FILE* report, const EngineState& s)
+{
+    writeLine(report, Line().text(" "));
+    writeTitleLine(report, s);
+    writeResultsHeadingLines(report);
+    writeEmptyLines(report);
+    WriteSummaryColumnHeadings(report, s);
 }
 
 void WriteSummaryRow(std::FILE* file, float headLoad, float headMovement, float tipMovement, float tipLoad)

@@ -24,6 +24,8 @@ void WriteElementPlotRows(std::FILE* plot, const EngineState& s, bool uplift);
 void WriteConvergenceWarning(std::FILE* report, float tipMovement, int unconvergedElements);
 
 void WriteSummaryHeading(std::FILE* report, const EngineState& s);
+// The column headings shared by the summary and the applied-load results.
+void WriteSummaryColumnHeadings(std::FILE* report, const EngineState& s);
 // Head load, head movement, tip movement and tip load, in the report and in the plot data alike.
 void WriteSummaryRow(std::FILE* file, float headLoad, float headMovement, float tipMovement, float tipLoad);
 
