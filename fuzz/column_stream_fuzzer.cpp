@@ -6,6 +6,7 @@
 #include "exceptions.h"
 #include "grid_table.h"
 #include "grid_table_chart.h"
+#include "table_checks.h"
 #include "value_stream.h"
 
 #include <cstdint>
@@ -62,27 +63,21 @@ void Prepare(Table& table, const Setup& setup)
     table.SetRowCount(setup.rows);
 }
 
-// Every column holds every row, every table column has one template per kind of column 0, every
-// nested table knows its row, and no column came from nothing.
+// The table holds together, its headings can be shown, and no column came from nothing.
 template <class F>
 void CheckConsistent(const typename F::Table& table, std::size_t streamSize)
 {
-    Check(table.RowCount() >= 0);
+    Check(TableHoldsTogether<F>(table));
     Check(static_cast<std::size_t>(table.ColCount()) <= streamSize / 6);  // the shortest column is six bytes
-    const bool kindsFirst = table.ColCount() > 0 && dynamic_cast<const BasicEnumColumn<F>*>(&table.GetColumn(0));
-    const int kinds = kindsFirst ? table.GetColumn(0).GetEnumCount() : 1;
     for (int c = 0; c < table.ColCount(); ++c) {
         const BasicColumn<F>& column = table.GetColumn(c);
-        Check(column.Count() == table.RowCount());
         for (int line = 0; line < column.GetDisplayHeadingCount(); ++line)
             column.GetDisplayHeadings(line);
-        const auto* nestedColumn = dynamic_cast<const BasicTableColumn<F>*>(&column);
-        if (nestedColumn == nullptr)
+        if (dynamic_cast<const BasicTableColumn<F>*>(&column) == nullptr)
             continue;
-        Check(nestedColumn->Templates().Count() == kinds);
         for (int r = 0; r < table.RowCount(); ++r)
             if (const auto* nested = table.GetDataValue(c, r))
-                Check(nested->ID() == r + 1 && nested->Owner() == &table);
+                Check(nested->ID() == r + 1);
     }
 }
 
