@@ -31,8 +31,10 @@ void BasicGridTable<F>::Destroy()
     }
     SetRowCount(0);
     fColumns.Clear();
+    // Nested tables go in the reverse order of their making, so the search starts at the newest:
+    // emptying a table of many rows then costs one step per row, not one pass over the list.
     std::vector<BasicGridTable*>& tables = State().TableList;
-    tables.erase(std::find(tables.begin(), tables.end(), this));
+    tables.erase(std::find(tables.rbegin(), tables.rend(), this).base() - 1);
 }
 
 template <class F>

@@ -28,7 +28,9 @@ fi
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
-# Runs one target; its log ends with the fuzzer's statistics. The checked-in corpus is only read;
+# Runs one target; its log ends with the fuzzer's statistics. A run counts as hung after 60 s: the
+# largest table a project file may ask for (10000 layers, each with its nested table) takes that
+# order of time under the sanitizers, though about a second in a normal build. The checked-in corpus is only read;
 # new inputs go to a scratch folder (or the kept one) and findings to fuzz/findings/.
 run_target() {
   local target=$1 corpus="$PWD/fuzz/corpus/${1#fuzz_}" work artifacts status=0
@@ -39,7 +41,7 @@ run_target() {
   else
     work=$(mktemp -d)
   fi
-  "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
     -close_fd_mask=2 -artifact_prefix="$artifacts/" "$work" "$corpus" >"$logs/$target.log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     mkdir -p fuzz/findings

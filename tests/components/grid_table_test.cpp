@@ -77,6 +77,22 @@ TYPED_TEST(BothFamilies, NewTablesCountIdentifiersAndTakeTheirOwnersUnits)
     EXPECT_EQ(Table::TableList().back(), &nested);
 }
 
+TYPED_TEST(BothFamilies, FreedTablesLeaveTheListInAnyOrderAndTheOthersKeepTheirs)
+{
+    using Table = typename TestFixture::Table;
+    const std::size_t before = Table::TableList().size();
+    auto first = std::make_unique<Table>();
+    auto middle = std::make_unique<Table>();
+    auto last = std::make_unique<Table>();
+    auto newest = std::make_unique<Table>();
+    middle.reset();
+    newest.reset();
+    using List = std::vector<BasicGridTable<TypeParam>*>;
+    EXPECT_EQ(List(Table::TableList().begin() + before, Table::TableList().end()), (List{first.get(), last.get()}));
+    first.reset();
+    EXPECT_EQ(List(Table::TableList().begin() + before, Table::TableList().end()), List{last.get()});
+}
+
 TYPED_TEST(BothFamilies, SettingAnIdentifierSwapsWithItsHolder)
 {
     using Table = typename TestFixture::Table;
