@@ -26,6 +26,27 @@ inline constexpr int SoilTypeCount = 6;
 inline constexpr int TitleLength = 72;
 inline constexpr int VersionLength = 12;
 
+// What the solution needs of one element, fixed for the whole run once the curves are final.
+struct ElementSetup {
+    float midpointDistance;  // below the pile head
+    float midpointDepth;     // below the ground surface
+    float soilSettlement;    // at the midpoint; 0 without a settlement profile
+    float axialStiffness;    // AE at the midpoint
+    // The load transfer is interpolated between two curves of the curve table with the weight of
+    // the second; both are the same curve where one curve alone applies.
+    std::int32_t firstCurve, secondCurve;
+    float secondCurveWeight;
+};
+
+// The values of one element from the last pass of the solution.
+struct ElementResult {
+    float loadTransfer;      // t
+    float loadIncrement;     // side load dQ
+    float averageLoad;       // mean axial load
+    float shortening;        // elastic shortening of the element
+    float midpointMovement;  // movement of the midpoint
+};
+
 struct EngineState {
     // Scalars of the project.
     std::int32_t NINC, LSO, IUNIT, METHODTZ, METHODQW;
@@ -80,6 +101,12 @@ struct EngineState {
 
     // Axial load and pile movement at each node, node 1 at the tip.
     float PNODE[MaxIncrements + 2], WNODE[MaxIncrements + 2];
+
+    // The solution's elements, element 1 at the tip.
+    float elementLength;    // dz
+    float perimeterFactor;  // side area of one element
+    ElementSetup elementSetup[MaxIncrements + 1];
+    ElementResult elementResult[MaxIncrements + 1];
 };
 
 static_assert(std::is_trivially_copyable_v<EngineState>, "the engine state is reset by zero-filling");

@@ -1,155 +1,331 @@
 #include "line_format.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine {
 
 namespace {
 
-std::string rightAligned(const std::string& value, int width)
+// Every field is composed in a small buffer on the stack and then right-aligned into its line, so
+// that writing a line allocates nothing beyond the line itself.
+constexpr int FieldCapacity = 128;
+
+struct Field {
+    char text[FieldCapacity];
+    int length = 0;
+
+    void add(char c)
+    {
+        if (length < FieldCapacity)
+            text[length++] = c;
+    }
+    void add(const char* first, const char* last)
+    {
+        while (first != last)
+            add(*first++);
+    }
+    // Drops the optional zero before the decimal point when that is what makes the field fit.
+    void fitLeadingZero(int width)
+    {
+        if (length <= width)
+            return;
+        const int zero = text[0] == '-' ? 1 : 0;
+        if (length > zero + 1 && text[zero] == '0' && text[zero + 1] == '.') {
+            std::copy(text + zero + 1, text + length, text + zero);
+            --length;
+        }
+    }
+};
+
+void appendRightAligned(std::string& out, const Field& field, int width)
 {
     if (width <= 0)
-        return {};
-    if (static_cast<int>(value.size()) > width)
-        return std::string(width, '*');
-    return std::string(width - value.size(), ' ') + value;
-}
-
-// Drops the optional zero before the decimal point when that is what makes the value fit.
-std::string fitLeadingZero(std::string value, int width)
-{
-    if (static_cast<int>(value.size()) <= width)
-        return value;
-    const auto zero = value.find("0.");
-    if (zero == 0 || (zero == 1 && value[0] == '-'))
-        value.erase(zero, 1);
-    return value;
-}
-
-std::string overflow(int width) { return std::string(width > 0 ? width : 0, '*'); }
-
-bool isNegativeZeroText(const std::string& text)
-{
-    if (text.empty() || text[0] != '-')
-        return false;
-    return text.find_first_not_of("-0.") == std::string::npos;
-}
-
-// Mantissa digits and decimal exponent of |value| rounded to the given number of significant
-// digits: value = 0.d1d2...dn * 10^exponent. Zero gives all zeros and exponent 0.
-void decompose(float value, int digits, std::string& mantissa, int& exponent)
-{
-    if (value == 0.0f) {
-        mantissa.assign(digits, '0');
-        exponent = 0;
+        return;
+    if (field.length > width) {
+        out.append(static_cast<std::size_t>(width), '*');
         return;
     }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(static_cast<double>(value)));
-    const std::string text = buffer;
-    const auto e = text.find('e');
-    mantissa.clear();
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] != '.')
-            mantissa += text[i];
-    exponent = std::atoi(text.c_str() + e + 1) + 1;
+    out.append(static_cast<std::size_t>(width - field.length), ' ');
+    out.append(field.text, static_cast<std::size_t>(field.length));
 }
 
-std::string exponentText(int exponent)
+void appendOverflow(std::string& out, int width)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return buffer;
+    if (width > 0)
+        out.append(static_cast<std::size_t>(width), '*');
+}
+
+// The digits of |value| rounded to the given number of significant digits and the decimal
+// exponent that makes value = 0.d1d2...dn * 10^exponent, by the exact decimal expansion of the
+// float (halves to even). Zero gives all zeros and exponent 0.
+int decomposeExactly(double magnitude, int significant, char* digits)
+{
+    char buffer[FieldCapacity];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    int count = 0;
+    const char* at = buffer;
+    for (; at != result.ptr && *at != 'e'; ++at)
+        if (*at != '.')
+            digits[count++] = *at;
+    int exponent = 0;
+    const char* exponentStart = at + 1;
+    if (*exponentStart == '+')
+        ++exponentStart;
+    std::from_chars(exponentStart, result.ptr, exponent);
+    return exponent + 1;
+}
+
+// Powers of ten as doubles, 10^-60 to 10^60, each correctly rounded; built once when the library
+// is loaded.
+struct PowersOfTen {
+    double value[121];
+
+    PowersOfTen()
+    {
+        for (int k = -60; k <= 60; ++k) {
+            char text[16] = {'1', 'e'};
+            const char* end = std::to_chars(text + 2, text + sizeof text, k).ptr;
+            std::from_chars(text, end, value[k + 60]);
+        }
+    }
+    double operator[](int k) const { return value[k + 60]; }
+};
+
+const PowersOfTen powerOfTen;
+
+// Most values are decomposed by scaling into an integer range in double precision, which carries a
+// float exactly and errs by a few units in the 16th digit; only a value whose scaled fraction lies
+// that close to one half could round differently, and those take the exact expansion.
+int decompose(float value, int significant, char* digits)
+{
+    if (value == 0.0f) {
+        std::fill(digits, digits + significant, '0');
+        return 0;
+    }
+    const double magnitude = std::fabs(static_cast<double>(value));
+    constexpr int FastDigits = 9;
+    if (significant > FastDigits)
+        return decomposeExactly(magnitude, significant, digits);
+    const double lowest = powerOfTen[significant - 1];
+    const double highest = lowest * 10.0;
+    // The binary exponent gives the decimal one to within one (log10 2 = 0.30103).
+    const int binaryExponent = std::ilogb(value);
+    int exponent = binaryExponent * 30103 / 100000 + 1;
+    double scaled = magnitude * powerOfTen[significant - exponent];
+    while (scaled >= highest) {
+        ++exponent;
+        scaled = magnitude * powerOfTen[significant - exponent];
+    }
+    while (scaled < lowest) {
+        --exponent;
+        scaled = magnitude * powerOfTen[significant - exponent];
+    }
+    auto integer = static_cast<std::uint32_t>(scaled);
+    const double fraction = scaled - static_cast<double>(integer);
+    constexpr double Guard = 1e-6;
+    if (std::fabs(fraction - 0.5) < Guard)
+        return decomposeExactly(magnitude, significant, digits);
+    if (fraction > 0.5 && ++integer >= static_cast<std::uint32_t>(highest)) {
+        integer /= 10;
+        ++exponent;
+    }
+    for (int i = significant - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    }
+    return exponent;
+}
+
+void addExponent(Field& field, int exponent)
+{
+    field.add('E');
+    field.add(exponent < 0 ? '-' : '+');
+    char buffer[8];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(exponent));
+    if (result.ptr - buffer < 2)
+        field.add('0');
+    field.add(buffer, result.ptr);
+}
+
+bool isNegativeZeroText(const Field& field)
+{
+    if (field.length == 0 || field.text[0] != '-')
+        return false;
+    for (int i = 1; i < field.length; ++i)
+        if (field.text[i] != '0' && field.text[i] != '.')
+            return false;
+    return true;
+}
+
+void appendInteger(std::string& out, long long value, int width)
+{
+    Field field;
+    field.length = static_cast<int>(std::to_chars(field.text, field.text + FieldCapacity, value).ptr - field.text);
+    appendRightAligned(out, field, width);
+}
+
+void appendFixed(std::string& out, float value, int width, int decimals)
+{
+    if (!std::isfinite(value) || decimals < 0 || decimals > 60) {
+        appendOverflow(out, width);
+        return;
+    }
+    Field field;
+    const auto result = std::to_chars(field.text, field.text + FieldCapacity, static_cast<double>(value),
+                                      std::chars_format::fixed, decimals);
+    if (result.ec != std::errc{}) {
+        appendOverflow(out, width);
+        return;
+    }
+    field.length = static_cast<int>(result.ptr - field.text);
+    if (isNegativeZeroText(field)) {
+        std::copy(field.text + 1, field.text + field.length, field.text);
+        --field.length;
+    }
+    field.fitLeadingZero(width);
+    appendRightAligned(out, field, width);
+}
+
+void appendExponent(std::string& out, float value, int width, int decimals)
+{
+    if (!std::isfinite(value) || decimals < 1 || decimals > 60) {
+        appendOverflow(out, width);
+        return;
+    }
+    char digits[FieldCapacity];
+    const int exponent = decompose(value, decimals, digits);
+    Field field;
+    if (value < 0.0f)
+        field.add('-');
+    field.add('0');
+    field.add('.');
+    field.add(digits, digits + decimals);
+    addExponent(field, exponent);
+    field.fitLeadingZero(width);
+    appendRightAligned(out, field, width);
+}
+
+void appendScientific(std::string& out, float value, int width, int decimals)
+{
+    if (!std::isfinite(value) || decimals < 0 || decimals > 60) {
+        appendOverflow(out, width);
+        return;
+    }
+    char digits[FieldCapacity];
+    const int exponent = decompose(value, decimals + 1, digits);
+    Field field;
+    if (value < 0.0f)
+        field.add('-');
+    field.add(digits[0]);
+    field.add('.');
+    field.add(digits + 1, digits + decimals + 1);
+    addExponent(field, value == 0.0f ? 0 : exponent - 1);
+    appendRightAligned(out, field, width);
 }
 
 }  // namespace
 
-std::string formatInteger(long long value, int width) { return rightAligned(std::to_string(value), width); }
+std::string formatInteger(long long value, int width)
+{
+    std::string text;
+    appendInteger(text, value, width);
+    return text;
+}
 
 std::string formatFixed(float value, int width, int decimals)
 {
-    if (!std::isfinite(value))
-        return overflow(width);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
-    std::string text = buffer;
-    if (isNegativeZeroText(text))
-        text.erase(0, 1);
-    return rightAligned(fitLeadingZero(text, width), width);
+    std::string text;
+    appendFixed(text, value, width, decimals);
+    return text;
 }
 
 std::string formatExponent(float value, int width, int decimals)
 {
-    if (!std::isfinite(value) || decimals < 1)
-        return overflow(width);
-    std::string mantissa;
-    int exponent = 0;
-    decompose(value, decimals, mantissa, exponent);
-    const std::string sign = value < 0.0f ? "-" : "";
-    return rightAligned(fitLeadingZero(sign + "0." + mantissa + exponentText(exponent), width), width);
+    std::string text;
+    appendExponent(text, value, width, decimals);
+    return text;
 }
 
 std::string formatScientific(float value, int width, int decimals)
 {
-    if (!std::isfinite(value))
-        return overflow(width);
-    std::string mantissa;
-    int exponent = 0;
-    decompose(value, decimals + 1, mantissa, exponent);
-    const std::string sign = value < 0.0f ? "-" : "";
-    const int shown = value == 0.0f ? 0 : exponent - 1;
-    std::string text = sign + mantissa.substr(0, 1) + "." + mantissa.substr(1) + exponentText(shown);
-    return rightAligned(text, width);
+    std::string text;
+    appendScientific(text, value, width, decimals);
+    return text;
 }
+
+Line::Line() { text_.reserve(InitialCapacity); }
 
 Line& Line::blanks(int count)
 {
     if (count > 0)
-        text_.append(count, ' ');
+        text_.append(static_cast<std::size_t>(count), ' ');
     return *this;
 }
 
-Line& Line::kept(std::string_view text)
+Line& Line::kept()
 {
-    text_.append(text);
     keptLength_ = text_.size();
     return *this;
 }
 
-Line& Line::text(std::string_view text) { return kept(text); }
+Line& Line::text(std::string_view text)
+{
+    text_.append(text);
+    return kept();
+}
 
 Line& Line::paddedText(std::string_view text, int width)
 {
-    std::string field(text.substr(0, width > 0 ? width : 0));
-    field.resize(width > 0 ? width : 0, ' ');
-    return kept(field);
+    const std::size_t size = width > 0 ? static_cast<std::size_t>(width) : 0;
+    const std::string_view shown = text.substr(0, size);
+    text_.append(shown);
+    text_.append(size - shown.size(), ' ');
+    return kept();
 }
 
-Line& Line::integer(long long value, int width) { return kept(formatInteger(value, width)); }
+Line& Line::integer(long long value, int width)
+{
+    appendInteger(text_, value, width);
+    return kept();
+}
 
-Line& Line::fixed(float value, int width, int decimals) { return kept(formatFixed(value, width, decimals)); }
+Line& Line::fixed(float value, int width, int decimals)
+{
+    appendFixed(text_, value, width, decimals);
+    return kept();
+}
 
-Line& Line::exponent(float value, int width, int decimals) { return kept(formatExponent(value, width, decimals)); }
+Line& Line::exponent(float value, int width, int decimals)
+{
+    appendExponent(text_, value, width, decimals);
+    return kept();
+}
 
 Line& Line::scientific(float value, int width, int decimals)
 {
-    return kept(formatScientific(value, width, decimals));
+    appendScientific(text_, value, width, decimals);
+    return kept();
 }
 
 std::string Line::str() const { return text_.substr(0, keptLength_); }
 
+// A run writes its files from one thread, so the stream's own locking is not needed.
 void writeLine(std::FILE* file, const Line& line)
 {
-    const std::string text = line.str();
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fputs("\r\n", file);
+    line.write(file);
+    fwrite_unlocked("\r\n", 1, 2, file);
 }
+
+void Line::write(std::FILE* file) const { fwrite_unlocked(text_.data(), 1, keptLength_, file); }
 
 void writeEmptyLines(std::FILE* file, int count)
 {
     for (int i = 0; i < count; ++i)
-        std::fputs("\r\n", file);
+        fwrite_unlocked("\r\n", 1, 2, file);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 
 class Line {
 public:
+    Line();
+
     Line& blanks(int count);
     // A text written exactly as given.
     Line& text(std::string_view text);
@@ -30,9 +32,15 @@ public:
 
     // The line without its line end and without trailing layout blanks.
     std::string str() const;
+    // Writes str() to the file, without a line end.
+    void write(std::FILE* file) const;
 
 private:
-    Line& kept(std::string_view text);
+    // Room for the engine's longest lines, so that building one rarely reallocates.
+    static constexpr std::size_t InitialCapacity = 160;
+
+    // Marks everything written so far as part of the line, up to its last field.
+    Line& kept();
 
     std::string text_;
     std::size_t keptLength_ = 0;

@@ -3,7 +3,13 @@
 #include "engine_state.h"
 #include "exchange_file.h"
 #include "iquarvo.h"
+#include "curve_generation.h"
+#include "project_input.h"
+#include "project_reader.h"
+#include "report_header.h"
 #include "run_files.h"
+#include "run_stop.h"
+#include "tip_movement_solution.h"
 
 #include <cstdio>
 #include <cstring>
@@ -58,7 +64,23 @@ void RunPileAnalysis(std::int32_t& status)
         return;
     }
     copyVersion(s, exchange.version);
+    WriteReportHeader(files.report, s, exchange);
     std::fputs("\n\n\n         COMPUTATION IS PROCEEDING.......\n", stderr);
+
+    try {
+        ProjectReader reader(files.project);
+        ReadPileAndCurveRecords(reader, s, files.report);
+        BuildCurves(s, files.report, files.plot, status);
+        if (status > 0)
+            return;
+        ReadLoadingRecords(reader, s, files.report);
+        CheckTipCurve(s);
+        SolveTipMovements(s, files.report, files.plot);
+    } catch (const RunStop& stop) {
+        WriteRunStop(files.report, stop);
+        std::fprintf(stderr, "  %s\n", stop.message.c_str());
+        status = stop.status;
+    }
 }
 
 }  // namespace engine

@@ -1,0 +1,7 @@
+#include "grid_table.h"
+
+void TGridTable::Updater()
+{
+    if (ITableWindow* window = Form())
+        window->CloseByUser();
+}

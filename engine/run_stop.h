@@ -1,0 +1,27 @@
+#pragma once
+// A condition that ends a run early with a status and a plain message for the report.
+//
+// Thrown inside the engine only; the run driver catches it, writes the message into the report,
+// closes the files and returns the status.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace engine {
+
+struct RunStop {
+    std::int32_t status;
+    std::string message;
+};
+
+// Stops the run with status 3 (the project data cannot be analysed).
+[[noreturn]] void stopForData(std::string message);
+
+// Ends the report with the message of the stop.
+void WriteRunStop(std::FILE* report, const RunStop& stop);
+
+// A value as it reads best in a message: the shortest text that gives the value back.
+std::string numberText(float value);
+
+}  // namespace engine

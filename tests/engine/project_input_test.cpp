@@ -1,0 +1,195 @@
+#include "analysis_date_time.h"
+#include "golden_files.h"
+#include "iquarvo.h"
+#include "run_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A small generated-curve project, one line per entry (line numbers are the index + 1).
+std::vector<std::string> baseProject()
+{
+    return {
+        "Checked counts",
+        "10 0 1",
+        "1 1 ",
+        "1",
+        "1 1 0.0  4.80000000000000E+0002",
+        "0.04 5 0.0  0.01 0 0.0  0.0  5 45",
+        "0.04 8 0.0  0.01 0 0.0  0.0  8 72",
+        "2",
+        "4000000000 0",
+        "4000000000 480",
+        "1E-5 480 0 12 113.1",
+        " 0",
+        " 0",
+        " 0",
+        " 0",
+        " 0",
+    };
+}
+
+// The same project with user curves of both kinds in place of the soil layers.
+std::vector<std::string> userCurveProject()
+{
+    return {"User curves", "10 0 1", "2 2 ", "1", "1 0 2", "0 0", "5 0.1", "2", "0 0", "1000 0.5", "2",
+            "4000000000 0", "4000000000 480", "1E-5 480 0 12 113.1", " 0", " 0", " 0", " 0", " 0"};
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::string lastLine(const std::string& text)
+{
+    const auto end = text.find_last_not_of("\r\n");
+    const auto begin = text.rfind('\n', end);
+    return text.substr(begin + 1, end - begin);
+}
+
+}  // namespace
+
+TEST(ProjectInput, CountsAndTypesOutsideTheTablesStopTheRunNamingRecordAndLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> project;
+        std::vector<std::pair<int, std::string>> replacedLines;  // 1-based line numbers
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no increments", baseProject(), {{2, "0 0 1"}},
+         "record 2 (increments, print switch and units), line 2 of the project file: the number of increments is 0; "
+         "it must lie between 1 and 500."},
+        {"too many increments", baseProject(), {{2, "501 0 1"}},
+         "record 2 (increments, print switch and units), line 2 of the project file: the number of increments is "
+         "501; it must lie between 1 and 500."},
+        {"too many layers", baseProject(), {{4, "31"}},
+         "record 6 (soil layers), line 4 of the project file: the number of soil layers is 31; it must lie between 1 "
+         "and 30."},
+        {"no layers", baseProject(), {{4, "0"}},
+         "record 6 (soil layers), line 4 of the project file: the number of soil layers is 0; it must lie between 1 "
+         "and 30."},
+        {"unknown soil type", baseProject(), {{5, "1 7 0.0 480"}},
+         "record 6 (soil layers), line 5 of the project file: layer 1 has the soil type 7; the soil types are 1 to "
+         "6."},
+        {"too many AE rows", baseProject(), {{8, "51"}},
+         "record 7 (axial stiffness), line 8 of the project file: the number of axial stiffness rows is 51; it must "
+         "lie between 1 and 50."},
+        {"zero diameter", baseProject(), {{11, "1E-5 480 0 0 113.1"}},
+         "record 8 (pile data), line 11 of the project file: the outer diameter is 0; it must be greater than zero."},
+        {"negative tip movement count", baseProject(), {{12, "-1"}},
+         "record 9 (tip movements), line 12 of the project file: the number of tip movements is -1; it must lie "
+         "between 0 and 100."},
+        {"too many tip movements", baseProject(), {{12, "101"}},
+         "record 9 (tip movements), line 12 of the project file: the number of tip movements is 101; it must lie "
+         "between 0 and 100."},
+        {"too many head loads", baseProject(), {{13, "51"}},
+         "record 10 (head loads), line 13 of the project file: the number of head loads is 51; it must lie between "
+         "0 and 50."},
+        {"negative settlement count", baseProject(), {{14, "-2"}},
+         "record 11 (soil settlement profile), line 14 of the project file: the number of settlement rows is -2; it "
+         "must lie between 0 and 100."},
+        {"too many factor rows", baseProject(), {{15, " 1"}, {16, "51"}},
+         "record 12 (t-z modification factors), line 16 of the project file: the number of t-z factor rows is 51; "
+         "it must lie between 0 and 50."},
+        {"too many user curves", userCurveProject(), {{4, "101"}},
+         "record 4 (user t-z curves), line 4 of the project file: the number of t-z curves is 101; it must lie "
+         "between 1 and 100."},
+        {"too many curve points", userCurveProject(), {{5, "1 0 101"}},
+         "record 4 (user t-z curves), line 5 of the project file: t-z curve 1 has 101 points; it must have between 1 "
+         "and 100."},
+        {"too many tip curve points", userCurveProject(), {{8, "51"}},
+         "record 5 (user Q-w curve), line 8 of the project file: the number of Q-w points is 51; it must lie "
+         "between 0 and 50."},
+        {"text for a number", baseProject(), {{6, "0.04 five 0.0  0.01 0 0.0  0.0  5 45"}},
+         "record 6 (soil layers), line 6 of the project file: \"five\" is not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> project = c.project;
+        for (const auto& [line, text] : c.replacedLines)
+            project[line - 1] = text;
+        RunFolder folder;
+        folder.writeProject(joined(project));
+
+        EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusDataError);
+        EXPECT_EQ(lastLine(folder.read(".qv4o")), "     Error in " + c.message);
+        EXPECT_TRUE(fs::exists(folder.file(".qv4p")));
+    }
+}
+
+TEST(ProjectInput, TruncatedFileStopsAtTheRecordItEndsIn)
+{
+    std::vector<std::string> project = baseProject();
+    project.resize(9);
+    RunFolder folder;
+    folder.writeProject(joined(project));
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusDataError);
+    const std::string report = folder.read(".qv4o");
+    EXPECT_NE(report.find("                             **** DATA ERROR ****\r\n"), std::string::npos);
+    EXPECT_EQ(lastLine(report), "     Error in record 7 (axial stiffness), line 10 of the project file: the file ends "
+                                "before the record is complete.");
+}
+
+TEST(ProjectInput, AxialStiffnessNotPositiveAlongThePileStopsTheRun)
+{
+    std::vector<std::string> project = baseProject();
+    project[9] = "-4000000000 480";
+    RunFolder folder;
+    folder.writeProject(joined(project));
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusDataError);
+    EXPECT_EQ(lastLine(folder.read(".qv4o")),
+              "     Error in record 7 (axial stiffness) of the project file: the axial stiffness AE at 456 below the "
+              "pile head is not greater than zero.");
+}
+
+TEST(ProjectInput, UnreadableProjectFileGivesFileError)
+{
+    RunFolder folder;
+    fs::create_directories(folder.file(".qv4d"));
+    folder.writeStandardNamesFile();
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusFileError);
+    EXPECT_EQ(lastLine(folder.read(".qv4o")), "     The project file cannot be read (line 1).");
+}
+
+TEST(ProjectInput, ValuesSpreadOverLinesReadAsTheyAreWrittenOnOneLine)
+{
+    std::vector<std::string> spread = baseProject();
+    spread[8] = "4000000000";
+    spread[9] = "0, 4000000000 , 480";
+    spread[10] = "1E-5 480";
+    spread.insert(spread.begin() + 11, "0 12 113.1 remaining words are skipped");
+    std::vector<std::string> oneLine = baseProject();
+    oneLine[8] = "4000000000 0 4000000000 480";
+    oneLine[9] = "";
+
+    engine::useFixedAnalysisDateTime({2021, 3, 5, 9, 7, 3});
+    RunFolder first;
+    first.writeProject(joined(spread));
+    ASSERT_EQ(first.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::string spreadReport = outputOfRun(first, ".qv4o");
+    const std::string spreadPlot = first.read(".qv4p");
+    RunFolder second;
+    second.writeProject(joined(oneLine));
+    ASSERT_EQ(second.run(QuarvoGuardValue), QuarvoStatusSound);
+    engine::useClockForAnalysisDateTime();
+
+    EXPECT_NE(spreadReport.find("        4.8000E+02        0.0000E+00         1.2000E+01        1.0000E-05\r\n"),
+              std::string::npos);
+    EXPECT_EQ(outputOfRun(second, ".qv4o"), spreadReport);
+    EXPECT_EQ(second.read(".qv4p"), spreadPlot);
+}
