@@ -123,8 +123,8 @@ void BasicTableForm<F>::Show()
         activateWindow();
         return;
     }
-    fShown = true;
     show();
+    fShown = true;
     FormShow();
 }
 
@@ -398,6 +398,9 @@ template <class F>
 void BasicTableForm<F>::PlaceRowControls()
 {
     Table& table = *fData;
+    // Rows emptied from outside the window (a new project) have no controls until rows return.
+    if (table.RowCount() == 0)
+        return;
     const int top = TopRowIndex();
     const int left = LeftColIndex();
     for (int k = 0; k < table.VisibleColCount(); ++k) {
@@ -659,7 +662,7 @@ void BasicTableForm<F>::ResizeEnded()
     fPendingTopRow = choice.firstRow;
     LayoutControls();
     // The edges the user dragged move to the chosen size; the others stay.
-    const SizingRect snapped = SnapSizingRect(ToSizing(requested), *edge, width(), height());
+    const SizingRect snapped = SnapSizingRect(ToSizing(requested), *edge, fLaidOutSize.width(), fLaidOutSize.height());
     move(snapped.left, snapped.top);
     fGeometryBeforeResize = geometry();
 }

@@ -37,7 +37,8 @@ private:
 
 // The cell editor: the grid remembers it, and Enter, the keys that move between rows and the
 // arrows at the ends of the text go to the grid instead of the line, so the entry is committed
-// the same way as without an editor.
+// the same way as without an editor. Tab leaves the grid for the window's next control, as it
+// does from the grid itself.
 class TableGrid::CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(TableGrid& grid) : QStyledItemDelegate(&grid), fGrid(grid) {}
@@ -66,6 +67,12 @@ protected:
                 return true;
             case Qt::Key_Down:
                 fGrid.MoveCurrent(MoveDown);
+                return true;
+            case Qt::Key_Tab:
+                fGrid.focusNextChild();
+                return true;
+            case Qt::Key_Backtab:
+                fGrid.focusPreviousChild();
                 return true;
             case Qt::Key_PageUp:
                 fGrid.MoveCurrent(MovePageUp);
@@ -109,6 +116,7 @@ TableGrid::TableGrid(QWidget* parent) : QTableWidget(parent)
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerItem);
     setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
     setWordWrap(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(false);

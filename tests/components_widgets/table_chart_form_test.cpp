@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "evaluator.h"
 #include "assign_error.h"
@@ -460,6 +461,62 @@ TEST_F(ChartWindowTest, HidingTheTableClosesItsWindowWithoutCommitting)
     EXPECT_FALSE(curve.table.FormVisible());
     EXPECT_TRUE(prompts->messages.isEmpty());
     EXPECT_EQ(curve.table.GetFloatValue(0, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartWindowTest, DeactivationCommitsThePendingEntry)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    Type(*form->Grid, "4/2");
+    form->FormDeactivate();
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 2);
+    EXPECT_EQ(form->focusWidget(), nullptr);
+    form->Grid->setCurrentCell(1, 1);
+    Type(*form->Grid, "4/");
+    form->FormDeactivate();
+    EXPECT_EQ(prompts->messages.size(), 1);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 1), 10);
+}
+
+TEST_F(ChartWindowTest, LeavingTheGridForAButtonCommitsTheEntry)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    QApplication::setActiveWindow(form);
+    form->Grid->setFocus();
+    Type(*form->Grid, "3+4");
+    form->BtnCpy->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->BtnCpy);
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 7);
+    EXPECT_EQ(form->Grid->CellText(0, 0), "7");
+    // Tab leaves the grid too.
+    form->Grid->setFocus();
+    form->Grid->setCurrentCell(1, 1);
+    Type(*form->Grid, "5*5");
+    Press(*form->Grid, Qt::Key_Tab);
+    EXPECT_FALSE(form->Grid->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(curve.table.GetFloatValue(1, 1), 25);
+}
+
+TEST_F(ChartWindowTest, ModalWindowReturnsWhenClosed)
+{
+    CurveTable curve(2);
+    QTimer::singleShot(0, [&] {
+        TTableChartForm* form = FormOf(curve.table);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->IsModal());
+        Type(*form->Grid, "9");
+        form->close();
+    });
+    curve.table.ShowModal();
+    EXPECT_FALSE(curve.table.FormVisible());
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 9);
 }
 
 }  // namespace
