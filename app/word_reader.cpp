@@ -114,6 +114,14 @@ std::int32_t TWordReader::ReadInteger()
     return static_cast<std::int32_t>(*value);
 }
 
+std::int32_t TWordReader::ReadIntegerInRange(std::int32_t low, std::int32_t high, const char* expected)
+{
+    const std::int32_t value = ReadInteger();
+    if (value < low || value > high)
+        FailOnLastWord(expected);
+    return value;
+}
+
 std::string TWordReader::ReadLine()
 {
     if (Line >= static_cast<int>(fLines.size()))

@@ -27,6 +27,9 @@ public:
     long double ReadFloat();
     // A number without fraction within the 32-bit range; "5.0" is taken as 5.
     std::int32_t ReadInteger();
+    // An integer from low to high. A word that is no integer gets ReadInteger's message; an
+    // integer outside the range gets "Error on Line L Item I", a carriage return and expected.
+    std::int32_t ReadIntegerInRange(std::int32_t low, std::int32_t high, const char* expected);
     // The current line as it stands; reading goes on at the start of the next line.
     std::string ReadLine();
 

@@ -55,11 +55,12 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i)
     return c;
 }
 
-// 0x80..0x9F of code page 1252; the rest of the upper half equals Latin-1.
+// 0x80..0x9F of code page 1252; the rest of the upper half equals Latin-1. Its five unassigned
+// codes map to the control characters of the same value, as Windows itself converts them.
 constexpr std::array<char16_t, 32> Windows1252High{
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 }  // namespace
 
@@ -109,4 +110,56 @@ std::string Windows1252ToUtf8(std::string_view text)
             AppendUtf8(out, byte);
     }
     return out;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const auto lead = static_cast<std::uint8_t>(text[position]);
+        if (lead < 0x80) {
+            ++position;
+            continue;
+        }
+        // The sequence length and the range of its second byte, which excludes overlong forms,
+        // surrogates and codes beyond U+10FFFF.
+        std::size_t length = 0;
+        std::uint8_t low = 0x80;
+        std::uint8_t high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (text.size() - position < length)
+            return false;
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<std::uint8_t>(text[position + i]);
+            const std::uint8_t from = i == 1 ? low : 0x80;
+            const std::uint8_t to = i == 1 ? high : 0xBF;
+            if (next < from || next > to)
+                return false;
+        }
+        position += length;
+    }
+    return true;
+}
+
+std::string LineAsUtf8(std::string_view line)
+{
+    if (IsValidUtf8(line))
+        return std::string(line);
+    return Windows1252ToUtf8(line);
 }

@@ -1,5 +1,7 @@
 #include "curve_placement.h"
 
+#include "pile_elements.h"
+
 namespace engine {
 
 namespace {
@@ -38,7 +40,7 @@ void PlaceEchoCurves(EngineState& s)
 void PlaceSolutionCurves(EngineState& s)
 {
     s.NTZ = s.NINC;
-    const float dz = s.PLEN / static_cast<float>(s.NINC);
+    const float dz = ElementLength(s);
     // Stepping from half an increment above the head keeps the depths as the increments add up.
     float depth = s.HEAD - 0.5f * dz;
     for (int curve = 1; curve <= s.NTZ; ++curve) {

@@ -4,6 +4,7 @@
 #include "curve_placement.h"
 #include "input_echo.h"
 #include "modification_factors.h"
+#include "run_stop.h"
 #include "tip_movements.h"
 #include "unit_labels.h"
 

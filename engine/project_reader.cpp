@@ -1,6 +1,7 @@
 #include "project_reader.h"
 
 #include "iquarvo.h"
+#include "run_stop.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,8 +6,6 @@
 // remains of the last line touched is skipped by the next read. Numbers are read without any
 // locale. Lines may end with CR LF or LF.
 
-#include "run_stop.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <string>

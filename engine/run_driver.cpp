@@ -3,6 +3,8 @@
 #include "engine_state.h"
 #include "exchange_file.h"
 #include "iquarvo.h"
+#include "applied_loads.h"
+#include "console_banner.h"
 #include "curve_generation.h"
 #include "project_input.h"
 #include "project_reader.h"
@@ -44,6 +46,7 @@ bool openRunFiles(const ExchangeFile& exchange, RunFiles& files)
         return false;
     files.report = std::fopen(exchange.reportPath.c_str(), "wb");
     files.plot = std::fopen(exchange.plotPath.c_str(), "wb");
+    UseLargeBuffers(files);
     files.notes = std::fopen(exchange.notesPath.c_str(), "ab");
     return files.report && files.plot && files.notes;
 }
@@ -54,7 +57,7 @@ void RunPileAnalysis(std::int32_t& status)
 {
     EngineState& s = state();
     fillSoilNames(s);
-    std::fputs(" PROGRAM QUARVO FOR COMPUTING LOAD VS. SETTLEMENT\n FOR AN AXIALLY LOADED PILE\n\n\n\n", stderr);
+    WriteConsoleBanner();
 
     ExchangeFile exchange;
     RunFiles files;
@@ -76,6 +79,10 @@ void RunPileAnalysis(std::int32_t& status)
         ReadLoadingRecords(reader, s, files.report);
         CheckTipCurve(s);
         SolveTipMovements(s, files.report, files.plot);
+        if (s.NLOAD > 0) {
+            EstimateStartTipMovements(s);
+            SolveAppliedLoads(s, files.report, files.plot);
+        }
     } catch (const RunStop& stop) {
         WriteRunStop(files.report, stop);
         std::fprintf(stderr, "  %s\n", stop.message.c_str());

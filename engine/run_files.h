@@ -18,4 +18,7 @@ struct RunFiles {
     ~RunFiles();
 };
 
+// A detailed report runs to megabytes; writing it in large blocks saves thousands of system calls.
+void UseLargeBuffers(RunFiles& files);
+
 }  // namespace engine

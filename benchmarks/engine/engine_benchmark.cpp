@@ -39,6 +39,6 @@ void runLargestProject(benchmark::State& state)
 }  // namespace
 
 // Arguments: print switch (0 every element, 1 summary only), number of head loads.
-BENCHMARK(runLargestProject)->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(runLargestProject)->Args({0, 0})->Args({1, 0})->Args({0, 50})->Args({1, 50})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

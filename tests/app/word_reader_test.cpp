@@ -155,6 +155,15 @@ TEST_F(WordReaderTest, RefusesRealsThatAreNoNumberOrBeyondTheRange)
               "Error on Line 1 Item 2\rA floating point number was expected but not found.");
 }
 
+TEST_F(WordReaderTest, AnIntegerOutsideItsRangeIsRefusedWithWhatWasExpected)
+{
+    TWordReader reader(Write("3\n4 7\n"));
+    EXPECT_EQ(reader.ReadIntegerInRange(1, 6, "A kind was expected."), 3);
+    EXPECT_EQ(reader.ReadIntegerInRange(1, 6, "A kind was expected."), 4);
+    EXPECT_EQ(MessageOf([&] { reader.ReadIntegerInRange(1, 6, "A kind was expected."); }),
+              "Error on Line 2 Item 2\rA kind was expected.");
+}
+
 TEST_F(WordReaderTest, AnEmptyFileHasOneLineWithoutWords)
 {
     TWordReader reader(Write(""));

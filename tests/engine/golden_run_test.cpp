@@ -21,8 +21,10 @@ TEST_F(GoldenRun, ReportAndPlotDataOfSmallProjectsMatchTheirGoldenFiles)
 {
     // Each project shows one case: every echo table with generated curves, head loads and factors
     // (English); user curves without soil layers (SI); compression and uplift tip movements with
-    // every detail table (English); downdrag with generated curves and default tip movements (SI).
-    for (const char* name : {"echo_english", "echo_si", "golden_tip_movements", "golden_downdrag_si"}) {
+    // every detail table (English); downdrag with generated curves and default tip movements (SI);
+    // head loads met, beyond reach and zero (English).
+    for (const char* name : {"echo_english", "echo_si", "golden_tip_movements", "golden_downdrag_si",
+                             "golden_head_loads"}) {
         SCOPED_TRACE(name);
         RunFolder folder;
         folder.writeProjectFromFixture(std::string(name) + ".qv4d");

@@ -33,6 +33,7 @@ TEST(LineFormat, NumbersInTheirFields)
         {formatExponent(-480.0f, 8, 2), "-.48E+03"},
         {formatScientific(12.34f, 10, 3), " 1.234E+01"},
         {formatScientific(0.0f, 10, 3), " 0.000E+00"},
+        {formatScientific(-0.0f, 10, 3), " 0.000E+00"},
         {formatScientific(-0.1f, 11, 4), "-1.0000E-01"},
         {formatScientific(9.99996f, 11, 4), " 1.0000E+01"},
         {formatScientific(2.5e-6f, 11, 4), " 2.5000E-06"},

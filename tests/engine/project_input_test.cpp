@@ -86,6 +86,9 @@ TEST(ProjectInput, CountsAndTypesOutsideTheTablesStopTheRunNamingRecordAndLine)
         {"too many AE rows", baseProject(), {{8, "51"}},
          "record 7 (axial stiffness), line 8 of the project file: the number of axial stiffness rows is 51; it must "
          "lie between 1 and 50."},
+        {"no AE rows", baseProject(), {{8, "0"}},
+         "record 7 (axial stiffness), line 8 of the project file: the number of axial stiffness rows is 0; it must "
+         "lie between 1 and 50."},
         {"zero diameter", baseProject(), {{11, "1E-5 480 0 0 113.1"}},
          "record 8 (pile data), line 11 of the project file: the outer diameter is 0; it must be greater than zero."},
         {"negative tip movement count", baseProject(), {{12, "-1"}},

@@ -1,6 +1,7 @@
 #include "file_capture.h"
 #include "iquarvo.h"
 #include "project_reader.h"
+#include "run_stop.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,14 @@ private:
     ProjectReader reader_;
 };
 
-// The message of the stop that the call raises, or "" when it raises none.
+// The message of the data stop that the call raises, or "" when it raises none.
 template <typename Call>
-std::string stopMessage(Call call, std::int32_t expectedStatus = QuarvoStatusDataError)
+std::string stopMessage(Call call)
 {
     try {
         call();
     } catch (const RunStop& stop) {
-        EXPECT_EQ(stop.status, expectedStatus);
+        EXPECT_EQ(stop.status, QuarvoStatusDataError);
         return stop.message;
     }
     return "";
