@@ -74,9 +74,9 @@ BasicTableForm<F>::BasicTableForm(Table& table)
       fTopLeft(new QLabel(Grid)),
       fMetrics(*Grid)
 {
-    Grid->CanSelectCell = [this](int row, int column) {
+    Grid->CanSelectCell = [this](int, int column) {
         bool canSelect = false;
-        RunGuarded([&] { canSelect = GridSelectCell(column + 1, fHeadingRows + row); });
+        RunGuarded([&] { canSelect = GridSelectCell(column + 1); });
         return canSelect;
     };
     Grid->EnterPressed = [this] { RunGuarded([this] { GridKeyPressEnter(); }); };
@@ -184,6 +184,8 @@ int BasicTableForm<F>::LeftColIndex() const
 template <class F>
 void BasicTableForm<F>::HelpPictureChanged()
 {
+    if (!fShown || fData == nullptr)
+        return;
     ShowHelpPicture();
     LayoutControls();
 }
@@ -478,7 +480,7 @@ void BasicTableForm<F>::RewriteDataCells()
 }
 
 template <class F>
-bool BasicTableForm<F>::GridSelectCell(int gridColumn, int)
+bool BasicTableForm<F>::GridSelectCell(int gridColumn)
 {
     if (fData == nullptr || fRefreshing)
         return true;

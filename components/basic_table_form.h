@@ -109,7 +109,8 @@ protected:
 private:
     void FormShow();
     void FormClose();
-    bool GridSelectCell(int gridColumn, int gridRow);
+    // The current cell is about to move to a cell of gridColumn: its entry is stored first.
+    bool GridSelectCell(int gridColumn);
     bool SelectCell(int row, int column);
     void GridKeyPressEnter();
     void GridExit();
