@@ -272,7 +272,8 @@ void TTableChartForm::BtnReadClick()
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Exception((name + ": " + file.errorString()).toStdString());
-    ReadRows(content.toStdString());
+    if (HoldsMoreThanOneLine(content.toStdString()))
+        ReadRows(content.toStdString());
 }
 
 void TTableChartForm::BtnClipClick()

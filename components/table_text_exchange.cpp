@@ -44,6 +44,15 @@ std::vector<std::string_view> TerminatedLines(std::string_view text)
     return lines;
 }
 
+bool HoldsMoreThanOneLine(std::string_view text)
+{
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos)
+        return false;
+    const std::size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+    return next < text.size();
+}
+
 std::vector<std::vector<long double>> ImportedRows(std::string_view text, int dataColumns, int maxRows,
                                                    char decimalSeparator)
 {

@@ -19,6 +19,10 @@ std::vector<long double> ParseNumbers(std::string_view line, char decimalSeparat
 // give a row of partial numbers. The views point into the text.
 std::vector<std::string_view> TerminatedLines(std::string_view text);
 
+// Whether the text holds a second line, with or without its line end. A file of a single line
+// is not read into a table.
+bool HoldsMoreThanOneLine(std::string_view text);
+
 // The rows that a text of lines fills in a table of dataColumns columns: the numbers of each
 // terminated line that holds exactly dataColumns numbers, in order, at most maxRows rows. Lines
 // with another count of numbers are skipped.

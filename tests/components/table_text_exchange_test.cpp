@@ -73,6 +73,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, TerminatedLinesTest,
                                            LinesCase{"a\r\n\r\nb\n", {"a", "", "b"}},
                                            LinesCase{"a\n\rb\r\n", {"a", "", "b"}}, LinesCase{"\n", {""}}));
 
+TEST(HoldsMoreThanOneLineTest, CountsASecondLineWithOrWithoutItsEnd)
+{
+    for (const char* text : {"", "1,2", "1,2\n", "1,2\r\n", "1,2\r"})
+        EXPECT_FALSE(HoldsMoreThanOneLine(text)) << text;
+    for (const char* text : {"1,2\n3", "1,2\r\n3,4\r\n", "1,2\r3", "\n\n"})
+        EXPECT_TRUE(HoldsMoreThanOneLine(text)) << text;
+}
+
 TEST(ImportedRowsTest, SkipsLinesWithAnotherCountOfNumbers)
 {
     const auto rows = ImportedRows("1,2\nx\n3 4\n5,6,7\n", 2, 100, '.');

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "evaluator.h"
+#include "guarded_handler.h"
 #include "assign_error.h"
 #include "preview_chart.h"
 #include "table_window_fixture.h"
@@ -264,6 +265,39 @@ TEST_F(ChartWindowTest, ReadingAFileTakesTheLinesWithTheRightCountOfNumbers)
     EXPECT_EQ(curve.table.GetFloatValue(0, 1), 3);
     EXPECT_EQ(curve.table.GetFloatValue(1, 1), 4);
     EXPECT_EQ(form->Grid->CellText(1, 1), "4");
+}
+
+TEST_F(ChartWindowTest, AFileOfOneLineChangesNothing)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("single.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,2\r\n");
+    file.close();
+    CurveTable curve(3);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    EXPECT_EQ(curve.table.RowCount(), 3);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 0), 0);
+}
+
+TEST_F(ChartWindowTest, AFileThatCannotBeOpenedIsReported)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    QTemporaryDir folder;
+    form->FileNameEdit->setText(folder.filePath("gone.txt"));
+    // The button is disabled for a missing file; a file that goes between the check and the
+    // read is reported as the handler's failure.
+    EXPECT_FALSE(form->BtnRead->isEnabled());
+    RunGuarded([form] { form->BtnReadClick(); });
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages.front().startsWith(folder.filePath("gone.txt") + ": "));
+    EXPECT_EQ(curve.table.RowCount(), 2);
 }
 
 TEST_F(ChartWindowTest, ReadingStopsAtMaxRows)
