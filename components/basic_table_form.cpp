@@ -440,7 +440,7 @@ bool BasicTableForm<F>::CanSelectColumn(int) const
 }
 
 template <class F>
-bool BasicTableForm<F>::CommitCurrentCell()
+bool BasicTableForm<F>::CommitCell()
 {
     const int k = Grid->currentColumn();
     const int row = Grid->currentRow();
@@ -458,12 +458,6 @@ bool BasicTableForm<F>::CommitCurrentCell()
         return false;
     }
     return true;
-}
-
-template <class F>
-bool BasicTableForm<F>::CommitCell()
-{
-    return CommitCurrentCell();
 }
 
 template <class F>
@@ -487,7 +481,7 @@ bool BasicTableForm<F>::GridSelectCell(int gridColumn)
     bool canSelect = true;
     const int row = Grid->currentRow();
     if (Grid->currentColumn() >= 0 && row >= 0 && row < fData->RowCount()) {
-        if (CommitCurrentCell()) {
+        if (CommitCell()) {
             canSelect = CanSelectColumn(gridColumn);
             RewriteDataCells();
         } else {
@@ -534,7 +528,7 @@ void BasicTableForm<F>::GridKeyPressEnter()
 template <class F>
 void BasicTableForm<F>::GridExit()
 {
-    if (!CommitCurrentCell() && !fModal)
+    if (!CommitCell() && !fModal)
         Grid->setFocus();
 }
 
@@ -543,7 +537,7 @@ void BasicTableForm<F>::FormDeactivate()
 {
     if (fData == nullptr || fClosing || fShowingEntryError)
         return;
-    if (!CommitCurrentCell() && !fModal) {
+    if (!CommitCell() && !fModal) {
         raise();
         activateWindow();
     }
@@ -572,12 +566,6 @@ int BasicTableForm<F>::SelectedTableRow() const
 
 template <class F>
 void BasicTableForm<F>::BtnAddClick()
-{
-    AddRowGroupAsButton();
-}
-
-template <class F>
-void BasicTableForm<F>::AddRowGroupAsButton()
 {
     Table& table = *fData;
     {
@@ -677,7 +665,7 @@ void BasicTableForm<F>::closeEvent(QCloseEvent* event)
         return;
     }
     bool committed = false;
-    RunGuarded([&] { committed = CommitCurrentCell(); });
+    RunGuarded([&] { committed = CommitCell(); });
     if (!committed) {
         event->ignore();
         return;

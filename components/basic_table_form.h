@@ -96,8 +96,6 @@ protected:
     virtual int ExtraRightEdge() const { return 0; }
     // Deletes the row group of a table row the way the Delete button does.
     void DeleteRowGroupAt(int row);
-    // Adds a row group the way the Add button does.
-    void AddRowGroupAsButton();
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -119,7 +117,6 @@ private:
     void ShowHelpPicture();
     // The table row of the grid's current row; raises "Grid.Row not in valid range" when none.
     int SelectedTableRow() const;
-    bool CommitCurrentCell();
     void RewriteDataCells();
     void ApplySize(int width, int height);
 

@@ -295,7 +295,7 @@ void TTableChartForm::ReadRows(const std::string& text)
     const int filled = static_cast<int>(rows.size());
     for (int row = 0; row < filled; ++row) {
         if (row >= table.RowCount())
-            AddRowGroupAsButton();
+            BtnAddClick();
         const std::vector<long double>& numbers = rows[static_cast<std::size_t>(row)];
         for (std::size_t i = 0; i < numbers.size(); ++i)
             table.SetStringValue(static_cast<int>(i), row, FormatGeneral(numbers[i], ReadDigits, separator));
