@@ -94,7 +94,7 @@ BasicTableForm<F>::BasicTableForm(Table& table)
     };
     connect(Grid->verticalScrollBar(), &QScrollBar::valueChanged, this, topLeftChanged);
     connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, topLeftChanged);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    fFocusChanges = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (fData == nullptr || old == nullptr || now == nullptr)
             return;
         const bool leftGrid = (old == Grid || Grid->isAncestorOf(old)) && now != Grid && !Grid->isAncestorOf(now);
@@ -111,6 +111,14 @@ BasicTableForm<F>::BasicTableForm(Table& table)
 template <class F>
 BasicTableForm<F>::~BasicTableForm()
 {
+    // Focus and scroll positions move while the widgets are taken down, after this part of the
+    // window is gone.
+    disconnect(fFocusChanges);
+    Grid->verticalScrollBar()->disconnect(this);
+    Grid->horizontalScrollBar()->disconnect(this);
+    Grid->CanSelectCell = nullptr;
+    Grid->EnterPressed = nullptr;
+    Grid->KeyReleased = nullptr;
     if (fData != nullptr)
         fData->DetachForm();
 }

@@ -136,6 +136,7 @@ private:
     QEventLoop* fModalLoop = nullptr;
     QLabel* const fTopLeft;
     QTimer fResizeEnd;
+    QMetaObject::Connection fFocusChanges;
     QRect fGeometryBeforeResize;
     QSize fLaidOutSize;
     WidgetTextMetrics fMetrics;
