@@ -1,9 +1,12 @@
 #include "line_format.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -17,15 +20,12 @@ struct Field {
     char text[FieldCapacity];
     int length = 0;
 
-    void add(char c)
-    {
-        if (length < FieldCapacity)
-            text[length++] = c;
-    }
+    // Callers bound the decimals, so a field never outgrows its capacity.
+    void add(char c) { text[length++] = c; }
     void add(const char* first, const char* last)
     {
-        while (first != last)
-            add(*first++);
+        std::memcpy(text + length, first, static_cast<std::size_t>(last - first));
+        length += static_cast<int>(last - first);
     }
     // Drops the optional zero before the decimal point when that is what makes the field fit.
     void fitLeadingZero(int width)
@@ -40,19 +40,21 @@ struct Field {
     }
 };
 
-void appendRightAligned(std::string& out, const Field& field, int width)
+void appendRightAligned(LineBuffer& out, const Field& field, int width)
 {
     if (width <= 0)
         return;
+    char* at = out.extend(static_cast<std::size_t>(width));
     if (field.length > width) {
-        out.append(static_cast<std::size_t>(width), '*');
+        std::memset(at, '*', static_cast<std::size_t>(width));
         return;
     }
-    out.append(static_cast<std::size_t>(width - field.length), ' ');
-    out.append(field.text, static_cast<std::size_t>(field.length));
+    const int padding = width - field.length;
+    std::memset(at, ' ', static_cast<std::size_t>(padding));
+    std::memcpy(at + padding, field.text, static_cast<std::size_t>(field.length));
 }
 
-void appendOverflow(std::string& out, int width)
+void appendOverflow(LineBuffer& out, int width)
 {
     if (width > 0)
         out.append(static_cast<std::size_t>(width), '*');
@@ -97,6 +99,13 @@ struct PowersOfTen {
 
 const PowersOfTen powerOfTen;
 
+// The exponent of a normal float read off its bits; the rare subnormal goes through the library.
+int binaryExponentOf(float value)
+{
+    const int biased = static_cast<int>((std::bit_cast<std::uint32_t>(value) >> 23) & 0xFF);
+    return biased != 0 ? biased - 127 : std::ilogb(value);
+}
+
 // Most values are decomposed by scaling into an integer range in double precision, which carries a
 // float exactly and errs by a few units in the 16th digit; only a value whose scaled fraction lies
 // that close to one half could round differently, and those take the exact expansion.
@@ -113,7 +122,7 @@ int decompose(float value, int significant, char* digits)
     const double lowest = powerOfTen[significant - 1];
     const double highest = lowest * 10.0;
     // The binary exponent gives the decimal one to within one (log10 2 = 0.30103).
-    const int binaryExponent = std::ilogb(value);
+    const int binaryExponent = binaryExponentOf(value);
     int exponent = binaryExponent * 30103 / 100000 + 1;
     double scaled = magnitude * powerOfTen[significant - exponent];
     while (scaled >= highest) {
@@ -144,10 +153,14 @@ void addExponent(Field& field, int exponent)
 {
     field.add('E');
     field.add(exponent < 0 ? '-' : '+');
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 100) {
+        field.add(static_cast<char>('0' + magnitude / 10));
+        field.add(static_cast<char>('0' + magnitude % 10));
+        return;
+    }
     char buffer[8];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(exponent));
-    if (result.ptr - buffer < 2)
-        field.add('0');
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
     field.add(buffer, result.ptr);
 }
 
@@ -161,36 +174,75 @@ bool isNegativeZeroText(const Field& field)
     return true;
 }
 
-void appendInteger(std::string& out, long long value, int width)
+void appendInteger(LineBuffer& out, long long value, int width)
 {
     Field field;
     field.length = static_cast<int>(std::to_chars(field.text, field.text + FieldCapacity, value).ptr - field.text);
     appendRightAligned(out, field, width);
 }
 
-void appendFixed(std::string& out, float value, int width, int decimals)
+// Fixed notation by scaling into an integer range, as for the exponent forms; false when the value
+// is too large for that or its scaled fraction lies too close to one half to round safely.
+bool fixedQuickly(Field& field, float value, int decimals)
+{
+    constexpr double Limit = 1e9;  // the double product then errs by far less than the guard
+    constexpr double Guard = 1e-6;
+    if (decimals > 9)
+        return false;
+    const double scaled = std::fabs(static_cast<double>(value)) * powerOfTen[decimals];
+    if (scaled >= Limit)
+        return false;
+    auto integer = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(integer);
+    if (std::fabs(fraction - 0.5) < Guard)
+        return false;
+    if (fraction > 0.5)
+        ++integer;
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    } while (integer > 0 || count <= decimals);
+    // A value that rounds to zero prints without its sign.
+    const bool allZero = std::all_of(digits, digits + count, [](char c) { return c == '0'; });
+    if (value < 0.0f && !allZero)
+        field.add('-');
+    for (int i = count - 1; i >= decimals; --i)
+        field.add(digits[i]);
+    if (decimals > 0) {
+        field.add('.');
+        for (int i = decimals - 1; i >= 0; --i)
+            field.add(digits[i]);
+    }
+    return true;
+}
+
+void appendFixed(LineBuffer& out, float value, int width, int decimals)
 {
     if (!std::isfinite(value) || decimals < 0 || decimals > 60) {
         appendOverflow(out, width);
         return;
     }
     Field field;
-    const auto result = std::to_chars(field.text, field.text + FieldCapacity, static_cast<double>(value),
-                                      std::chars_format::fixed, decimals);
-    if (result.ec != std::errc{}) {
-        appendOverflow(out, width);
-        return;
-    }
-    field.length = static_cast<int>(result.ptr - field.text);
-    if (isNegativeZeroText(field)) {
-        std::copy(field.text + 1, field.text + field.length, field.text);
-        --field.length;
+    if (!fixedQuickly(field, value, decimals)) {
+        const auto result = std::to_chars(field.text, field.text + FieldCapacity, static_cast<double>(value),
+                                          std::chars_format::fixed, decimals);
+        if (result.ec != std::errc{}) {
+            appendOverflow(out, width);
+            return;
+        }
+        field.length = static_cast<int>(result.ptr - field.text);
+        if (isNegativeZeroText(field)) {
+            std::copy(field.text + 1, field.text + field.length, field.text);
+            --field.length;
+        }
     }
     field.fitLeadingZero(width);
     appendRightAligned(out, field, width);
 }
 
-void appendExponent(std::string& out, float value, int width, int decimals)
+void appendExponent(LineBuffer& out, float value, int width, int decimals)
 {
     if (!std::isfinite(value) || decimals < 1 || decimals > 60) {
         appendOverflow(out, width);
@@ -209,7 +261,7 @@ void appendExponent(std::string& out, float value, int width, int decimals)
     appendRightAligned(out, field, width);
 }
 
-void appendScientific(std::string& out, float value, int width, int decimals)
+void appendScientific(LineBuffer& out, float value, int width, int decimals)
 {
     if (!std::isfinite(value) || decimals < 0 || decimals > 60) {
         appendOverflow(out, width);
@@ -231,33 +283,53 @@ void appendScientific(std::string& out, float value, int width, int decimals)
 
 std::string formatInteger(long long value, int width)
 {
-    std::string text;
+    LineBuffer text;
     appendInteger(text, value, width);
-    return text;
+    return std::string(text.data(), text.size());
 }
 
 std::string formatFixed(float value, int width, int decimals)
 {
-    std::string text;
+    LineBuffer text;
     appendFixed(text, value, width, decimals);
-    return text;
+    return std::string(text.data(), text.size());
 }
 
 std::string formatExponent(float value, int width, int decimals)
 {
-    std::string text;
+    LineBuffer text;
     appendExponent(text, value, width, decimals);
-    return text;
+    return std::string(text.data(), text.size());
 }
 
 std::string formatScientific(float value, int width, int decimals)
 {
-    std::string text;
+    LineBuffer text;
     appendScientific(text, value, width, decimals);
-    return text;
+    return std::string(text.data(), text.size());
 }
 
-Line::Line() { text_.reserve(InitialCapacity); }
+void LineBuffer::append(std::string_view text)
+{
+    if (!text.empty())
+        std::memcpy(extend(text.size()), text.data(), text.size());
+}
+
+void LineBuffer::append(std::size_t count, char c)
+{
+    if (count > 0)
+        std::memset(extend(count), c, count);
+}
+
+void LineBuffer::grow(std::size_t needed)
+{
+    const std::size_t capacity = std::max(needed, 2 * capacity_);
+    auto larger = std::make_unique<char[]>(capacity);
+    std::memcpy(larger.get(), data_, size_);
+    heap_ = std::move(larger);
+    data_ = heap_.get();
+    capacity_ = capacity;
+}
 
 Line& Line::blanks(int count)
 {
@@ -311,7 +383,7 @@ Line& Line::scientific(float value, int width, int decimals)
     return kept();
 }
 
-std::string Line::str() const { return text_.substr(0, keptLength_); }
+std::string Line::str() const { return std::string(text_.data(), keptLength_); }
 
 // A run writes its files from one thread, so the stream's own locking is not needed.
 void writeLine(std::FILE* file, const Line& line)

@@ -6,16 +6,52 @@
 // where something follows them, so a line never ends in layout blanks; blanks that belong to a
 // text (a quoted text or a padded text field) are kept. Every line ends with CR LF.
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
+// The characters of one line. A detailed report has a hundred thousand lines, so the buffer lives
+// inside the line and only a line longer than any the layouts produce (a very long path) takes
+// memory from the heap.
+class LineBuffer {
+public:
+    LineBuffer() = default;
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+
+    // Room for count more characters at the end; the caller fills all of them.
+    char* extend(std::size_t count)
+    {
+        if (size_ + count > capacity_)
+            grow(size_ + count);
+        char* at = data_ + size_;
+        size_ += count;
+        return at;
+    }
+    void append(std::string_view text);
+    void append(std::size_t count, char c);
+
+    const char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    static constexpr std::size_t InlineCapacity = 256;
+
+    void grow(std::size_t needed);
+
+    char inline_[InlineCapacity];
+    std::unique_ptr<char[]> heap_;
+    char* data_ = inline_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = InlineCapacity;
+};
+
 class Line {
 public:
-    Line();
-
     Line& blanks(int count);
     // A text written exactly as given.
     Line& text(std::string_view text);
@@ -36,13 +72,10 @@ public:
     void write(std::FILE* file) const;
 
 private:
-    // Room for the engine's longest lines, so that building one rarely reallocates.
-    static constexpr std::size_t InitialCapacity = 160;
-
     // Marks everything written so far as part of the line, up to its last field.
     Line& kept();
 
-    std::string text_;
+    LineBuffer text_;
     std::size_t keptLength_ = 0;
 };
 

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
 using namespace engine;
 
 TEST(LineFormat, NumbersInTheirFields)
@@ -72,4 +80,74 @@ TEST(LineFormat, LinesEndWithCarriageReturnLineFeed)
     const auto size = std::fread(buffer, 1, sizeof buffer, file);
     std::fclose(file);
     EXPECT_EQ(std::string(buffer, size), "A\r\n\r\n\r\n");
+}
+
+namespace {
+
+std::string alignedReference(std::string text, int width)
+{
+    if (static_cast<int>(text.size()) > width) {
+        const auto zero = text.find("0.");
+        if (zero == 0 || (zero == 1 && text[0] == '-'))
+            text.erase(zero, 1);
+    }
+    if (static_cast<int>(text.size()) > width)
+        return std::string(width, '*');
+    return std::string(width - text.size(), ' ') + text;
+}
+
+// The C library rounds the exact binary value, halves to even: the reference for every field.
+std::string fixedReference(float value, int width, int decimals)
+{
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    std::string text = buffer;
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    return alignedReference(text, width);
+}
+
+std::string scientificReference(float value, int width, int decimals)
+{
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*E", decimals, static_cast<double>(value));
+    return alignedReference(buffer, width);
+}
+
+std::string exponentReference(float value, int width, int decimals)
+{
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*E", decimals - 1, std::fabs(static_cast<double>(value)));
+    const std::string text = buffer;
+    const auto e = text.find('E');
+    std::string mantissa = text.substr(0, 1) + (decimals > 1 ? text.substr(2, e - 2) : "");
+    int exponent = std::atoi(text.c_str() + e + 1) + 1;
+    if (value == 0.0f)
+        exponent = 0;
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return alignedReference(std::string(value < 0.0f ? "-" : "") + "0." + mantissa + exponentText, width);
+}
+
+}  // namespace
+
+TEST(LineFormat, FieldsAgreeWithTheCLibraryOnRandomValues)
+{
+    std::mt19937 random(20214101);
+    std::uniform_int_distribution<int> exponents(-12, 12);
+    std::uniform_real_distribution<float> mantissas(-10.0f, 10.0f);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 300000; ++i) {
+        float value = mantissas(random) * std::pow(10.0f, static_cast<float>(exponents(random)));
+        if (i % 3 == 0)
+            value = std::bit_cast<float>(bits(random));  // every finite float, subnormals included
+        if (i % 7 == 0)
+            value = std::nearbyint(value * 8.0f) / 8.0f;  // exact halves in the last decimal
+        if (!std::isfinite(value) || value == 0.0f)
+            continue;
+        const int decimals = 1 + i % 5;
+        ASSERT_EQ(formatFixed(value, 12, decimals), fixedReference(value, 12, decimals)) << value;
+        ASSERT_EQ(formatScientific(value, 12, decimals), scientificReference(value, 12, decimals)) << value;
+        ASSERT_EQ(formatExponent(value, 12, decimals), exponentReference(value, 12, decimals)) << value;
+    }
 }

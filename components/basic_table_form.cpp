@@ -1,0 +1,723 @@
+#include "basic_table_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+
+#include "assign_error.h"
+#include "dax_const.h"
+#include "grid_table.h"
+#include "grid_table_chart.h"
+#include "guarded_handler.h"
+#include "prompter.h"
+#include "row_control_widgets.h"
+#include "system_metrics.h"
+#include "table_window_rules.h"
+#include "window_size_chooser.h"
+
+namespace {
+
+int RightEdge(const QWidget* widget)
+{
+    return widget->x() + widget->width();
+}
+
+int BottomEdge(const QWidget* widget)
+{
+    return widget->y() + widget->height();
+}
+
+SizingRect ToSizing(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Sets a flag for the life of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : fFlag(flag), fOld(std::exchange(flag, true)) {}
+    ~FlagScope() { fFlag = fOld; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& fFlag;
+    bool fOld;
+};
+
+}  // namespace
+
+template <class F>
+BasicTableForm<F>::BasicTableForm(Table& table)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      Grid(new TableGrid(this)),
+      BtnAdd(new QPushButton(QStringLiteral("&Add Row"), this)),
+      BtnIns(new QPushButton(QStringLiteral("&Insert Row"), this)),
+      BtnDel(new QPushButton(QStringLiteral("&Delete Row"), this)),
+      lblComments(new QLabel(this)),
+      imgHelp(new QLabel(this)),
+      fData(&table),
+      fTopLeft(new QLabel(Grid)),
+      fMetrics(*Grid)
+{
+    Grid->CanSelectCell = [this](int, int column) {
+        bool canSelect = false;
+        RunGuarded([&] { canSelect = GridSelectCell(column + 1); });
+        return canSelect;
+    };
+    Grid->EnterPressed = [this] { RunGuarded([this] { GridKeyPressEnter(); }); };
+    fTopLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fTopLeft->setContentsMargins(2, 0, 0, 0);
+    fTopLeft->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    connect(BtnAdd, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnAddClick(); }); });
+    connect(BtnIns, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnInsClick(); }); });
+    connect(BtnDel, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnDelClick(); }); });
+    // Scrolling the grid brings other rows and columns into view, with their per-row controls.
+    const auto topLeftChanged = [this] {
+        if (!fLayingOut && fData != nullptr)
+            RunGuarded([this] { LayoutControls(); });
+    };
+    connect(Grid->verticalScrollBar(), &QScrollBar::valueChanged, this, topLeftChanged);
+    connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, topLeftChanged);
+    fFocusChanges = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (fData == nullptr || old == nullptr || now == nullptr)
+            return;
+        const bool leftGrid = (old == Grid || Grid->isAncestorOf(old)) && now != Grid && !Grid->isAncestorOf(now);
+        if (leftGrid && isAncestorOf(now))
+            RunGuarded([this] { GridExit(); });
+    });
+    // The desktop tells a window only that it was resized, not when the user lets go of its
+    // edge; a resize has ended once no further one follows for a moment.
+    fResizeEnd.setSingleShot(true);
+    fResizeEnd.setInterval(250);
+    connect(&fResizeEnd, &QTimer::timeout, this, [this] { RunGuarded([this] { ResizeEnded(); }); });
+}
+
+template <class F>
+BasicTableForm<F>::~BasicTableForm()
+{
+    // Focus and scroll positions move while the widgets are taken down, after this part of the
+    // window is gone.
+    disconnect(fFocusChanges);
+    Grid->verticalScrollBar()->disconnect(this);
+    Grid->horizontalScrollBar()->disconnect(this);
+    Grid->CanSelectCell = nullptr;
+    Grid->EnterPressed = nullptr;
+    Grid->KeyReleased = nullptr;
+    if (fData != nullptr)
+        fData->DetachForm();
+}
+
+template <class F>
+void BasicTableForm<F>::Show()
+{
+    if (fShown) {
+        raise();
+        activateWindow();
+        return;
+    }
+    show();
+    fShown = true;
+    FormShow();
+}
+
+template <class F>
+void BasicTableForm<F>::ShowModal()
+{
+    if (fShown) {
+        raise();
+        activateWindow();
+        return;
+    }
+    fModal = true;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    if (fData != nullptr) {
+        QEventLoop loop;
+        fModalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        fModalLoop = nullptr;
+    }
+    // Only now, with the loop gone, may the window be freed.
+    deleteLater();
+}
+
+template <class F>
+void BasicTableForm<F>::SetCaption(const std::string& caption)
+{
+    setWindowTitle(Text(caption));
+}
+
+template <class F>
+int BasicTableForm<F>::Width() const
+{
+    return frameGeometry().width();
+}
+
+template <class F>
+int BasicTableForm<F>::Height() const
+{
+    return frameGeometry().height();
+}
+
+template <class F>
+int BasicTableForm<F>::TopRowIndex() const
+{
+    const int rows = fData != nullptr ? fData->RowCount() : 0;
+    return std::clamp(Grid->verticalScrollBar()->value(), 0, std::max(0, rows - fRowsVisible));
+}
+
+template <class F>
+int BasicTableForm<F>::LeftColIndex() const
+{
+    const int columns = fData != nullptr ? fData->VisibleColCount() : 0;
+    return std::clamp(Grid->horizontalScrollBar()->value(), 0, std::max(0, columns - fColumnsVisible));
+}
+
+template <class F>
+void BasicTableForm<F>::HelpPictureChanged()
+{
+    if (!fShown || fData == nullptr)
+        return;
+    ShowHelpPicture();
+    LayoutControls();
+}
+
+template <class F>
+void BasicTableForm<F>::SelectGridRow(int gridRow)
+{
+    SelectCell(gridRow - fHeadingRows, std::max(Grid->currentColumn(), 0));
+}
+
+template <class F>
+void BasicTableForm<F>::SelectGridColumn(int gridColumn)
+{
+    SelectCell(std::max(Grid->currentRow(), 0), gridColumn - 1);
+}
+
+template <class F>
+void BasicTableForm<F>::CloseByUser()
+{
+    close();
+}
+
+template <class F>
+void BasicTableForm<F>::Release()
+{
+    fClosing = true;
+    fData = nullptr;
+    fResizeEnd.stop();
+    hide();
+    if (fModalLoop != nullptr)
+        fModalLoop->quit();
+    else
+        deleteLater();
+}
+
+template <class F>
+std::unique_ptr<IDropDownBox> BasicTableForm<F>::CreateDropDownBox(const std::vector<std::string>& items,
+                                                                    int dropDownCount,
+                                                                    std::function<void(int item)> onChange,
+                                                                    std::function<void()> onEnter)
+{
+    return std::make_unique<QtDropDownBox>(this, items, dropDownCount, std::move(onChange), std::move(onEnter));
+}
+
+template <class F>
+std::unique_ptr<IRowButton> BasicTableForm<F>::CreateRowButton(std::function<void()> onClick)
+{
+    return std::make_unique<QtRowButton>(this, std::move(onClick));
+}
+
+template <class F>
+void BasicTableForm<F>::FormShow()
+{
+    Table& table = *fData;
+    table.SetRowCount(std::max(table.RowCount(), table.MinRows()));
+    setWindowTitle(Text(table.Caption + " " + table.TitlePrefix()));
+
+    const int m = Margin();
+    fTopLeft->setText(Text(table.TopLeft));
+    Grid->verticalHeader()->setFixedWidth(std::max(fMetrics.TextWidth(table.TopLeft + "  "), logicalDpiX() / 3));
+    for (QPushButton* button : {BtnAdd, BtnIns, BtnDel})
+        button->resize(button->sizeHint());
+    BtnAdd->move(m, BtnAdd->y());
+    BtnIns->move(m + RightEdge(BtnAdd), BtnIns->y());
+    BtnDel->move(m + RightEdge(BtnIns), BtnDel->y());
+    ShowExtras();
+    lblComments->setText(Text(table.Comments));
+    lblComments->adjustSize();
+    lblComments->setVisible(!table.Comments.empty());
+    ShowHelpPicture();
+
+    fColumnsVisible = table.VisibleColCount();
+    fRowsVisible = std::min(table.RowCount(), RowCap());
+    table.AttachForm(
+        this, [this](int column, int row) { CellChange(column, row); }, [this] { RefreshGrid(); });
+    RefreshGrid();
+    // The first cell the grid may select; a grid that selects no cell under controls starts
+    // right of them.
+    int first = 0;
+    while (first + 1 < Grid->columnCount() && !CanSelectColumn(first + 1))
+        ++first;
+    Grid->PlaceCurrent(0, first);
+    Grid->setFocus();
+}
+
+template <class F>
+void BasicTableForm<F>::ShowHelpPicture()
+{
+    const std::string& picture = fData->HelpPicture();
+    QPixmap pixmap;
+    if (!picture.empty() && pixmap.loadFromData(reinterpret_cast<const uchar*>(picture.data()),
+                                                static_cast<uint>(picture.size()))) {
+        imgHelp->setPixmap(pixmap);
+        imgHelp->resize(pixmap.size());
+        imgHelp->show();
+    } else {
+        imgHelp->clear();
+        imgHelp->resize(0, 0);
+        imgHelp->hide();
+    }
+}
+
+template <class F>
+void BasicTableForm<F>::RefreshGrid()
+{
+    if (fData == nullptr)
+        return;
+    Table& table = *fData;
+    {
+        FlagScope refreshing(fRefreshing);
+        const int columns = table.VisibleColCount();
+        const int rows = table.RowCount();
+        fColumnsVisible = std::min(fColumnsVisible, columns);
+        fRowsVisible = std::min(fRowsVisible, rows);
+        fHeadingRows = table.HeadingRows();
+
+        Grid->setColumnCount(columns);
+        Grid->setRowCount(rows);
+        QStringList labels;
+        for (int r = 0; r < rows; ++r)
+            labels << QString::number(r / table.RowGroup() + 1);
+        Grid->setVerticalHeaderLabels(labels);
+        QStringList headings;
+        for (int k = 0; k < columns; ++k) {
+            auto& column = table.VisibleColumn(k);
+            Grid->setColumnWidth(k, column.GetMinWidth(fMetrics));
+            QStringList lines;
+            for (int line = 0; line < std::min(fHeadingRows, column.GetDisplayHeadingCount()); ++line)
+                lines << Text(column.GetDisplayHeadings(line));
+            headings << lines.join('\n');
+            // The cells of columns with drop-down boxes or buttons lie under those controls.
+            const bool controls = column.HasControl();
+            for (int r = 0; r < rows; ++r)
+                Grid->SetCellText(r, k, controls ? Grid->CellText(r, k) : Text(column.GetStringValue(r)), !controls);
+        }
+        Grid->setHorizontalHeaderLabels(headings);
+        Grid->horizontalHeader()->setVisible(fHeadingRows > 0);
+
+        const RowButtonState buttons = RowButtons(table.MinRows(), table.MaxRows(), rows);
+        for (QPushButton* button : {BtnAdd, BtnIns, BtnDel})
+            button->setVisible(buttons.visible);
+        BtnAdd->setEnabled(buttons.addEnabled);
+        BtnIns->setEnabled(buttons.addEnabled);
+        BtnDel->setEnabled(buttons.deleteEnabled);
+    }
+    LayoutControls();
+    RefreshPreview();
+}
+
+template <class F>
+void BasicTableForm<F>::LayoutControls()
+{
+    if (fData == nullptr)
+        return;
+    FlagScope layingOut(fLayingOut);
+    Table& table = *fData;
+    const int m = Margin();
+    const int b = BtnAdd->isVisibleTo(this) ? m + BtnAdd->height() : 0;
+    const int c = lblComments->isVisibleTo(this) ? m + lblComments->height() : 0;
+    const int p = imgHelp->height() > 0 ? m + imgHelp->height() : 0;
+    const int columns = table.VisibleColCount();
+    const int rows = table.RowCount();
+    const bool rowsScrolled = fRowsVisible < rows;
+    const bool columnsScrolled = fColumnsVisible < columns;
+
+    QHeaderView* headings = Grid->horizontalHeader();
+    const int headingHeight = headings->isVisibleTo(Grid) ? headings->sizeHint().height() : 0;
+    headings->setFixedHeight(headingHeight);
+    Grid->setVerticalScrollBarPolicy(rowsScrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Grid->setHorizontalScrollBarPolicy(columnsScrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    int left = fPendingLeftColumn >= 0 ? fPendingLeftColumn : LeftColIndex();
+    left = std::clamp(left, 0, std::max(0, columns - fColumnsVisible));
+    const int frame = 2 * Grid->frameWidth();
+    const int labelWidth = Grid->verticalHeader()->width();
+    int gridWidth = frame + labelWidth + (rowsScrolled ? verticalScrollBarWidth() : 0);
+    for (int k = left; k < left + fColumnsVisible; ++k)
+        gridWidth += Grid->columnWidth(k);
+    const int gridHeight = frame + headingHeight + fRowsVisible * Grid->verticalHeader()->defaultSectionSize() +
+                           (columnsScrolled ? horizontalScrollBarHeight() : 0);
+    Grid->setGeometry(m, GridTop(), gridWidth, gridHeight);
+    Grid->RefreshGeometries();
+    // The first row in view keeps the rows in view inside the table.
+    const int top = fPendingTopRow >= 0 ? fPendingTopRow : Grid->verticalScrollBar()->value();
+    Grid->verticalScrollBar()->setValue(std::clamp(top, 0, std::max(0, rows - fRowsVisible)));
+    Grid->horizontalScrollBar()->setValue(left);
+    fPendingTopRow = -1;
+    fPendingLeftColumn = -1;
+    fTopLeft->setGeometry(Grid->frameWidth(), Grid->frameWidth(), labelWidth, headingHeight);
+    fTopLeft->setVisible(headingHeight > 0);
+    fTopLeft->raise();
+
+    const int rowButtonsTop = BottomEdge(Grid) + m;
+    for (QPushButton* button : {BtnAdd, BtnIns, BtnDel})
+        button->move(button->x(), rowButtonsTop);
+    lblComments->move(Grid->x(), LayoutBands(rowButtonsTop, b));
+    imgHelp->move(Grid->x(), lblComments->y() + c);
+    const int clientHeight = imgHelp->y() + p;
+    const int clientWidth = m + std::max({RightEdge(Grid), RightEdge(BtnDel), ExtraRightEdge()});
+    PlaceRowControls();
+    ApplySize(clientWidth, clientHeight);
+    if (table.OnResize)
+        table.OnResize(table);
+}
+
+template <class F>
+int BasicTableForm<F>::LayoutBands(int rowButtonsTop, int band)
+{
+    return rowButtonsTop + band;
+}
+
+template <class F>
+void BasicTableForm<F>::PlaceRowControls()
+{
+    Table& table = *fData;
+    // Rows emptied from outside the window (a new project) have no controls until rows return.
+    if (table.RowCount() == 0)
+        return;
+    const int top = TopRowIndex();
+    const int left = LeftColIndex();
+    for (int k = 0; k < table.VisibleColCount(); ++k) {
+        auto& column = table.VisibleColumn(k);
+        if (!column.HasControl())
+            continue;
+        column.AllocateControls(this, top, fRowsVisible);
+        const bool inView = k >= left && k < left + fColumnsVisible;
+        for (int i = 0; i < fRowsVisible; ++i) {
+            QWidget* control = dynamic_cast<RowControlWidget&>(*column.GetControl(i)).Widget();
+            if (!inView) {
+                control->hide();
+                continue;
+            }
+            QRect cell = Grid->visualRect(Grid->model()->index(top + i, k));
+            cell.moveTopLeft(Grid->viewport()->mapTo(this, cell.topLeft()));
+            control->setGeometry(cell);
+            control->show();
+        }
+    }
+}
+
+template <class F>
+void BasicTableForm<F>::ApplySize(int width, int height)
+{
+    fLaidOutSize = QSize(width, height);
+    resize(fLaidOutSize);
+    fGeometryBeforeResize = QRect(geometry().topLeft(), fLaidOutSize);
+}
+
+template <class F>
+bool BasicTableForm<F>::CanSelectColumn(int) const
+{
+    return true;
+}
+
+template <class F>
+bool BasicTableForm<F>::CommitCell()
+{
+    const int k = Grid->currentColumn();
+    const int row = Grid->currentRow();
+    if (fData == nullptr || k < 0 || row < 0 || row >= fData->RowCount())
+        return true;
+    fData->SetChanged(true);
+    auto& column = fData->VisibleColumn(k);
+    if (column.HasControl())
+        return true;
+    try {
+        column.SetStringValue(row, Grid->CurrentText().toStdString());
+    } catch (const EAssignError& error) {
+        FlagScope showing(fShowingEntryError);
+        prompter().information(Text(error.what()));
+        return false;
+    }
+    return true;
+}
+
+template <class F>
+void BasicTableForm<F>::RewriteDataCells()
+{
+    Table& table = *fData;
+    for (int k = 0; k < table.VisibleColCount(); ++k) {
+        auto& column = table.VisibleColumn(k);
+        if (column.HasControl())
+            continue;
+        for (int r = 0; r < table.RowCount(); ++r)
+            Grid->SetCellText(r, k, Text(column.GetStringValue(r)), true);
+    }
+}
+
+template <class F>
+bool BasicTableForm<F>::GridSelectCell(int gridColumn)
+{
+    if (fData == nullptr || fRefreshing)
+        return true;
+    bool canSelect = true;
+    const int row = Grid->currentRow();
+    if (Grid->currentColumn() >= 0 && row >= 0 && row < fData->RowCount()) {
+        if (CommitCell()) {
+            canSelect = CanSelectColumn(gridColumn);
+            RewriteDataCells();
+        } else {
+            canSelect = false;
+            fLastCommitFailed = true;
+        }
+    }
+    RefreshPreview();
+    return canSelect;
+}
+
+template <class F>
+bool BasicTableForm<F>::SelectCell(int row, int column)
+{
+    if (fData == nullptr || row < 0 || row >= Grid->rowCount() || column < 0 || column >= Grid->columnCount())
+        return false;
+    Grid->setCurrentCell(row, column);
+    return Grid->currentRow() == row && Grid->currentColumn() == column;
+}
+
+template <class F>
+void BasicTableForm<F>::GridKeyPressEnter()
+{
+    RefreshPreview();
+    const int column = Grid->currentColumn();
+    const int row = Grid->currentRow();
+    if (fData == nullptr || column < 0 || row < 0)
+        return;
+    const GridCell current{column + 1, fHeadingRows + row};
+    const GridCell target =
+        EnterTarget(current, fData->VisibleColCount() + 1, fData->RowCount() + fHeadingRows, fHeadingRows);
+    // The column moves first and then the row, each move asked for on its own: a column that
+    // refuses the selection leaves the move to the row, but a refused entry stops both.
+    fLastCommitFailed = false;
+    if (target.column != current.column) {
+        SelectCell(row, target.column - 1);
+        if (fLastCommitFailed)
+            return;
+    }
+    if (target.row != current.row)
+        SelectCell(target.row - fHeadingRows, Grid->currentColumn());
+}
+
+template <class F>
+void BasicTableForm<F>::GridExit()
+{
+    if (!CommitCell() && !fModal)
+        Grid->setFocus();
+}
+
+template <class F>
+void BasicTableForm<F>::FormDeactivate()
+{
+    if (fData == nullptr || fClosing || fShowingEntryError)
+        return;
+    if (!CommitCell() && !fModal) {
+        raise();
+        activateWindow();
+    }
+    if (QWidget* focus = focusWidget())
+        focus->clearFocus();
+}
+
+template <class F>
+void BasicTableForm<F>::CellChange(int column, int row)
+{
+    auto& changed = fData->GetColumn(column);
+    const int k = fData->VisibleIndexOf(&changed);
+    // While rows are being added the grid may not have them yet; the grid is rebuilt afterwards.
+    if (k < 0 || k >= Grid->columnCount() || row >= Grid->rowCount())
+        return;
+    Grid->SetCellText(row, k, Text(changed.GetStringValue(row)), !changed.HasControl());
+}
+
+template <class F>
+int BasicTableForm<F>::SelectedTableRow() const
+{
+    const int row = Grid->currentRow();
+    Require<Exception>(row >= 0 && row < fData->RowCount(), "Grid.Row not in valid range");
+    return row;
+}
+
+template <class F>
+void BasicTableForm<F>::BtnAddClick()
+{
+    Table& table = *fData;
+    {
+        // The grid is rebuilt once at the end rather than on every change of the table.
+        std::function<void()> majorChange = std::exchange(table.OnMajorChange, nullptr);
+        FlagScope layingOut(fLayingOut);
+        struct Restore {
+            Table& table;
+            std::function<void()>& majorChange;
+            ~Restore() { table.OnMajorChange = std::move(majorChange); }
+        } restore{table, majorChange};
+        if (fRowsVisible == table.RowCount())
+            fRowsVisible = std::min(fRowsVisible + table.RowGroup(), RowCap());
+        table.AddRowGroup();
+        if (TopRowIndex() + fRowsVisible < table.RowCount())
+            fPendingTopRow = table.RowCount() - fRowsVisible;
+        table.SetChanged(true);
+    }
+    RefreshGrid();
+}
+
+template <class F>
+void BasicTableForm<F>::BtnInsClick()
+{
+    const int row = SelectedTableRow();
+    Table& table = *fData;
+    table.SetChanged(true);
+    if (table.RowCount() == fRowsVisible)
+        fRowsVisible = std::min(table.RowGroup() + fRowsVisible, RowCap());
+    table.InsertRowGroup(row);
+    RefreshPreview();
+}
+
+template <class F>
+void BasicTableForm<F>::BtnDelClick()
+{
+    DeleteRowGroupAt(SelectedTableRow());
+}
+
+template <class F>
+void BasicTableForm<F>::DeleteRowGroupAt(int row)
+{
+    fData->SetChanged(true);
+    fData->DeleteRowGroup(row);
+    RefreshPreview();
+}
+
+template <class F>
+void BasicTableForm<F>::ResizeEnded()
+{
+    if (fData == nullptr)
+        return;
+    const QRect requested = geometry();
+    const std::optional<SizingEdge> edge = EdgeOfResize(ToSizing(fGeometryBeforeResize), ToSizing(requested));
+    if (!edge)
+        return;
+    Table& table = *fData;
+    const int m = Margin();
+    WindowSizingInput in;
+    in.requestedWidth = requested.width();
+    in.requestedHeight = requested.height();
+    in.edge = *edge;
+    in.margin = m;
+    in.gridFrame = 2 * Grid->frameWidth();
+    in.bands = fLaidOutSize.height() - Grid->height() - 2 * m;
+    in.minimumWidth = m + std::max(RightEdge(BtnDel), ExtraRightEdge());
+    in.labelColumnWidth = Grid->verticalHeader()->width();
+    for (int k = 0; k < table.VisibleColCount(); ++k)
+        in.columnWidths.push_back(Grid->columnWidth(k));
+    in.firstColumn = LeftColIndex();
+    in.columnsVisible = fColumnsVisible;
+    in.headingHeight = Grid->horizontalHeader()->isVisibleTo(Grid) ? Grid->horizontalHeader()->height() : 0;
+    in.rowHeight = Grid->verticalHeader()->defaultSectionSize();
+    in.rowCount = table.RowCount();
+    in.firstRow = TopRowIndex();
+    in.rowsVisible = fRowsVisible;
+    in.verticalScrollBarWidth = verticalScrollBarWidth();
+    in.horizontalScrollBarHeight = horizontalScrollBarHeight();
+    const WindowLayoutChoice choice = ChooseWindowLayout(in);
+
+    fColumnsVisible = choice.columnsVisible;
+    fRowsVisible = choice.rowsVisible;
+    fPendingLeftColumn = choice.firstColumn;
+    fPendingTopRow = choice.firstRow;
+    LayoutControls();
+    // The edges the user dragged move to the chosen size; the others stay.
+    const SizingRect snapped = SnapSizingRect(ToSizing(requested), *edge, fLaidOutSize.width(), fLaidOutSize.height());
+    move(snapped.left, snapped.top);
+    fGeometryBeforeResize = geometry();
+}
+
+template <class F>
+void BasicTableForm<F>::closeEvent(QCloseEvent* event)
+{
+    if (fClosing || fData == nullptr) {
+        event->accept();
+        return;
+    }
+    bool committed = false;
+    RunGuarded([&] { committed = CommitCell(); });
+    if (!committed) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    FormClose();
+}
+
+template <class F>
+void BasicTableForm<F>::FormClose()
+{
+    fClosing = true;
+    fResizeEnd.stop();
+    Table* table = std::exchange(fData, nullptr);
+    table->DetachForm();
+    if (fModalLoop != nullptr)
+        fModalLoop->quit();
+    else
+        deleteLater();
+}
+
+template <class F>
+bool BasicTableForm<F>::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        RunGuarded([this] { FormDeactivate(); });
+    return QWidget::event(event);
+}
+
+template <class F>
+void BasicTableForm<F>::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (fShown && !fLayingOut && fData != nullptr && size() != fLaidOutSize)
+        fResizeEnd.start();
+}
+
+template <class F>
+void BasicTableForm<F>::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!fResizeEnd.isActive())
+        fGeometryBeforeResize.moveTopLeft(geometry().topLeft());
+}
+
+template class BasicTableForm<ChartFamily>;
+template class BasicTableForm<PlainFamily>;

@@ -1,0 +1,48 @@
+#pragma once
+// The drop-down boxes and buttons that a table window places over the cells of enumeration and
+// table columns. The table model owns them through its control interfaces; each wraps its Qt
+// widget, which the window positions.
+
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "row_controls.h"
+
+// The widget behind a row control, for placing it.
+class RowControlWidget {
+public:
+    virtual ~RowControlWidget() = default;
+    virtual QWidget* Widget() const = 0;
+};
+
+class QtDropDownBox : public IDropDownBox, public RowControlWidget {
+public:
+    QtDropDownBox(QWidget* parent, const std::vector<std::string>& items, int dropDownCount,
+                  std::function<void(int item)> onChange, std::function<void()> onEnter);
+    ~QtDropDownBox() override;
+    void Hide() override;
+    void BringToFront() override;
+    void SetItemIndex(int index) override;
+    QWidget* Widget() const override { return fBox; }
+
+private:
+    QPointer<QComboBox> fBox;
+};
+
+class QtRowButton : public IRowButton, public RowControlWidget {
+public:
+    QtRowButton(QWidget* parent, std::function<void()> onClick);
+    ~QtRowButton() override;
+    void Hide() override;
+    void BringToFront() override;
+    void SetCaption(const std::string& caption) override;
+    QWidget* Widget() const override { return fButton; }
+
+private:
+    QPointer<QPushButton> fButton;
+};

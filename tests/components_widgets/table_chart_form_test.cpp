@@ -1,0 +1,556 @@
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "evaluator.h"
+#include "guarded_handler.h"
+#include "assign_error.h"
+#include "preview_chart.h"
+#include "table_window_fixture.h"
+#include "text_editor_setting.h"
+
+namespace {
+
+// A table of two float columns, "Depth" and "Load", with the chart of the second against the
+// first and the file controls.
+struct CurveTable {
+    explicit CurveTable(int rows)
+    {
+        table.Caption = "t-z curve";
+        table.SetMinRows(2);
+        table.SetMaxRows(100);
+        table.AddColumn<TFloatColumnChart>().Heading() = {"Depth"};
+        table.AddColumn<TFloatColumnChart>().Heading() = {"Load"};
+        table.SetRowCount(rows);
+        for (int r = 0; r < rows; ++r) {
+            table.SetFloatValue(0, r, r);
+            table.SetFloatValue(1, r, 10 * r);
+        }
+        table.VisibleChart = true;
+        table.Xcolumn = 1;
+        table.Ycolumn = 0;
+        table.GetDataFromFile = true;
+    }
+    TGridTableChart table;
+};
+
+class ChartWindowTest : public TableWindowTest {};
+
+TEST_F(ChartWindowTest, TypedExpressionIsStoredWhenTheSelectionMoves)
+{
+    CurveTable curve(3);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    ASSERT_NE(form, nullptr);
+    Type(*form->Grid, "2*3");
+    Press(*form->Grid, Qt::Key_Down);
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 6);
+    EXPECT_EQ(form->Grid->CellText(0, 0), "6");
+    EXPECT_EQ(form->Grid->currentRow(), 1);
+    EXPECT_TRUE(curve.table.Changed());
+    // The chart shows the stored value.
+    EXPECT_EQ(form->Chart1->content().series1.points[0].y, 6);
+    EXPECT_TRUE(prompts->messages.isEmpty());
+}
+
+TEST_F(ChartWindowTest, EmptiedCellShowsTheEvaluatorsMessageAndKeepsItsSelection)
+{
+    CurveTable curve(3);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->Grid->setCurrentCell(1, 1);
+    Type(*form->Grid, "");
+    Press(*form->Grid, Qt::Key_Down);
+    QString expected;
+    try {
+        Misc::Evaluate("", '.');
+    } catch (const EAssignError& error) {
+        expected = QString::fromStdString(error.what());
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(prompts->messages, QStringList{expected});
+    EXPECT_EQ(form->Grid->currentRow(), 1);
+    EXPECT_EQ(form->Grid->currentColumn(), 1);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 1), 10);
+}
+
+TEST_F(ChartWindowTest, EnterMovesDownAndThenToTheNextColumn)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    TableGrid& grid = *form->Grid;
+    Press(grid, Qt::Key_Enter);
+    EXPECT_EQ(grid.currentRow(), 1);
+    Type(grid, "7");
+    Press(grid, Qt::Key_Enter);
+    EXPECT_EQ(curve.table.GetFloatValue(0, 1), 7);
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.currentColumn(), 1);
+    grid.setCurrentCell(1, 1);
+    Press(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.currentColumn(), 0);
+}
+
+TEST_F(ChartWindowTest, RowsInViewStopAtTheCap)
+{
+    struct Case {
+        int rows;
+        bool chart;
+        int visible;
+    };
+    for (const Case c : {Case{12, true, 5}, Case{12, false, 10}, Case{3, true, 3}}) {
+        CurveTable curve(c.rows);
+        curve.table.VisibleChart = c.chart;
+        curve.table.Show();
+        EXPECT_EQ(FormOf(curve.table)->RowsVisible(), c.visible) << c.rows << " rows, chart " << c.chart;
+    }
+}
+
+TEST_F(ChartWindowTest, AddingRowsShowsThemUpToTheCap)
+{
+    CurveTable curve(4);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    QTest::mouseClick(form->BtnAdd, Qt::LeftButton);
+    EXPECT_EQ(curve.table.RowCount(), 5);
+    EXPECT_EQ(form->RowsVisible(), 5);
+    QTest::mouseClick(form->BtnAdd, Qt::LeftButton);
+    EXPECT_EQ(curve.table.RowCount(), 6);
+    EXPECT_EQ(form->RowsVisible(), 5);
+    // The new last row is scrolled into view.
+    EXPECT_EQ(form->TopRowIndex(), 1);
+    EXPECT_EQ(form->Grid->rowCount(), 6);
+}
+
+TEST_F(ChartWindowTest, RowButtonsFollowTheRowLimits)
+{
+    CurveTable curve(2);
+    curve.table.SetMaxRows(3);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    EXPECT_TRUE(form->BtnAdd->isVisible());
+    EXPECT_FALSE(form->BtnDel->isEnabled());
+    QTest::mouseClick(form->BtnAdd, Qt::LeftButton);
+    EXPECT_FALSE(form->BtnAdd->isEnabled());
+    EXPECT_FALSE(form->BtnIns->isEnabled());
+    EXPECT_TRUE(form->BtnDel->isEnabled());
+    form->Grid->setCurrentCell(0, 0);
+    QTest::mouseClick(form->BtnDel, Qt::LeftButton);
+    EXPECT_EQ(curve.table.RowCount(), 2);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 0), 10);
+
+    CurveTable fixed(2);
+    fixed.table.SetMaxRows(2);
+    fixed.table.Show();
+    EXPECT_FALSE(FormOf(fixed.table)->BtnAdd->isVisible());
+    EXPECT_FALSE(FormOf(fixed.table)->BtnDel->isVisible());
+}
+
+TEST_F(ChartWindowTest, RowLabelsAreSharedWithinARowGroup)
+{
+    CurveTable curve(0);
+    curve.table.SetRowGroup(2);
+    curve.table.SetRowCount(4);
+    curve.table.Show();
+    QTableWidget& grid = *FormOf(curve.table)->Grid;
+    QStringList labels;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        labels << grid.verticalHeaderItem(r)->text();
+    EXPECT_EQ(labels, (QStringList{"1", "1", "2", "2"}));
+}
+
+TEST_F(ChartWindowTest, InsertingBeforeTheSelectedRow)
+{
+    CurveTable curve(3);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->Grid->setCurrentCell(1, 0);
+    QTest::mouseClick(form->BtnIns, Qt::LeftButton);
+    EXPECT_EQ(curve.table.RowCount(), 4);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 1), 0);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 2), 10);
+    EXPECT_EQ(form->Grid->CellText(2, 1), "10");
+    EXPECT_EQ(form->RowsVisible(), 4);
+}
+
+// A text through the clipboard fills one row a line; a last line without its line end is not
+// taken, and the table ends with the filled rows.
+TEST_F(ChartWindowTest, PastedLinesEndWithLineFeeds)
+{
+    struct Case {
+        QString text;
+        int rows;
+    };
+    for (const Case& c : {Case{"1,2\n3,4", 1}, Case{"1,2\n3,4\n", 2}, Case{"1,2\r\n3,4\r\n5,6", 2}}) {
+        CurveTable curve(5);
+        curve.table.Show();
+        QApplication::clipboard()->setText(c.text);
+        QTest::mouseClick(FormOf(curve.table)->BtnClip, Qt::LeftButton);
+        ASSERT_EQ(curve.table.RowCount(), c.rows) << c.text.toStdString();
+        EXPECT_EQ(curve.table.GetFloatValue(0, 0), 1);
+        EXPECT_EQ(curve.table.GetFloatValue(1, 0), 2);
+        if (c.rows == 2) {
+            EXPECT_EQ(curve.table.GetFloatValue(1, 1), 4);
+        }
+        EXPECT_TRUE(prompts->messages.isEmpty());
+    }
+}
+
+TEST_F(ChartWindowTest, PasteWithoutTextSaysSo)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(FormOf(curve.table)->BtnClip, Qt::LeftButton);
+    EXPECT_EQ(prompts->messages, QStringList{"There is no text on the Clipboard"});
+    EXPECT_EQ(curve.table.RowCount(), 2);
+}
+
+TEST_F(ChartWindowTest, CopiedTableIsCommaSeparatedWithLineEnds)
+{
+    CurveTable curve(2);
+    curve.table.SetFloatValue(1, 1, 2.5L);
+    curve.table.Show();
+    QTest::mouseClick(FormOf(curve.table)->BtnCpy, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "0,0\r\n1,2.5\r\n");
+    EXPECT_EQ(prompts->messages, QStringList{"Data was copied to the Clipboard"});
+}
+
+// Where the decimal separator is a comma, copied cells are joined by tabs, so that pasting the
+// text back gives the same values.
+TEST_F(ChartWindowTest, CopyThenPasteRoundTripsWithADecimalComma)
+{
+    SetDecimalSeparator(',');
+    CurveTable curve(3);
+    curve.table.SetFloatValue(0, 1, 1.25L);
+    curve.table.SetFloatValue(1, 2, -1234.5L);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    QTest::mouseClick(form->BtnCpy, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "0\t0\r\n1,25\t10\r\n2\t-1234,5\r\n");
+
+    CurveTable other(2);
+    other.table.Show();
+    QTest::mouseClick(FormOf(other.table)->BtnClip, Qt::LeftButton);
+    ASSERT_EQ(other.table.RowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(other.table.GetFloatValue(c, r), curve.table.GetFloatValue(c, r)) << c << ", " << r;
+}
+
+TEST_F(ChartWindowTest, ReadingAFileTakesTheLinesWithTheRightCountOfNumbers)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("curve.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,2\nx\n3 4\n5,6,7\n");
+    file.close();
+
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    EXPECT_FALSE(form->BtnRead->isEnabled());
+    form->FileNameEdit->setText(name);
+    ASSERT_TRUE(form->BtnRead->isEnabled());
+    QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    ASSERT_EQ(curve.table.RowCount(), 2);
+    EXPECT_EQ(curve.table.GetFloatValue(0, 1), 3);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 1), 4);
+    EXPECT_EQ(form->Grid->CellText(1, 1), "4");
+}
+
+TEST_F(ChartWindowTest, AFileOfOneLineChangesNothing)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("single.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,2\r\n");
+    file.close();
+    CurveTable curve(3);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    EXPECT_EQ(curve.table.RowCount(), 3);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 0), 0);
+}
+
+TEST_F(ChartWindowTest, AFileThatCannotBeOpenedIsReported)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    QTemporaryDir folder;
+    form->FileNameEdit->setText(folder.filePath("gone.txt"));
+    // The button is disabled for a missing file; a file that goes between the check and the
+    // read is reported as the handler's failure.
+    EXPECT_FALSE(form->BtnRead->isEnabled());
+    RunGuarded([form] { form->BtnReadClick(); });
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages.front().startsWith(folder.filePath("gone.txt") + ": "));
+    EXPECT_EQ(curve.table.RowCount(), 2);
+}
+
+TEST_F(ChartWindowTest, ReadingStopsAtMaxRows)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("long.dat");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 150; ++i)
+        file.write(QByteArray::number(i) + " " + QByteArray::number(i * 2) + "\r\n");
+    file.close();
+
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    ASSERT_EQ(curve.table.RowCount(), 100);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 99), 198);
+    EXPECT_EQ(form->RowsVisible(), 5);
+}
+
+TEST_F(ChartWindowTest, BrowseTakesTheChosenFile)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("chosen.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    prompts->nextFileName = name;
+    QTest::mouseClick(form->BtnBrowse, Qt::LeftButton);
+    EXPECT_EQ(form->FileNameEdit->text(), name);
+    EXPECT_TRUE(form->BtnEdit->isEnabled());
+}
+
+TEST_F(ChartWindowTest, EditorThatCannotStartIsReported)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("data.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    SetTextEditorProgram(folder.filePath("no-such-editor"));
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnEdit, Qt::LeftButton);
+    SetTextEditorProgram(QString());
+    EXPECT_EQ(prompts->messages, QStringList{"An error occurred in running the Word Processor"});
+}
+
+TEST_F(ChartWindowTest, ClosingCommitsTheEditedCellOrStaysOpen)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    Type(*form->Grid, "x");
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(curve.table.Form(), form);
+    EXPECT_EQ(prompts->messages.size(), 1);
+    Type(*form->Grid, "7");
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 7);
+    EXPECT_EQ(curve.table.Form(), nullptr);
+}
+
+TEST_F(ChartWindowTest, ChartShowsTheTwoColumnsWithTheirHeadings)
+{
+    CurveTable curve(3);
+    curve.table.InvertedYAxis = true;
+    curve.table.Show();
+    const PreviewChartContent& chart = FormOf(curve.table)->Chart1->content();
+    EXPECT_EQ(chart.series1.points, (std::vector<ChartPoint>{{0, 0}, {10, 1}, {20, 2}}));
+    EXPECT_EQ(chart.bottom.title, "Load");
+    EXPECT_EQ(chart.left.title, "Depth");
+    EXPECT_TRUE(chart.left.inverted);
+    EXPECT_TRUE(FormOf(curve.table)->Chart1->isVisible());
+    // The grid stands under the chart.
+    EXPECT_GT(FormOf(curve.table)->Grid->y(), FormOf(curve.table)->Chart1->geometry().bottom());
+}
+
+TEST_F(ChartWindowTest, ResizeSnapsToWholeRows)
+{
+    CurveTable curve(12);
+    curve.table.VisibleChart = false;
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    ASSERT_EQ(form->RowsVisible(), 10);
+    const QSize before = form->size();
+    const int row = form->Grid->verticalHeader()->defaultSectionSize();
+    // Room for more rows than the table has: all rows, and the window ends after the last.
+    form->resize(before.width(), before.height() + 10 * row);
+    form->ResizeEnded();
+    EXPECT_EQ(form->RowsVisible(), 12);
+    EXPECT_EQ(form->height(), before.height() + 2 * row);
+    // Less room: fewer rows, the window no higher than asked.
+    const int requested = before.height() - 3 * row;
+    form->resize(before.width(), requested);
+    form->ResizeEnded();
+    EXPECT_LT(form->RowsVisible(), 10);
+    EXPECT_GE(form->RowsVisible(), 5);
+    EXPECT_LE(form->height(), requested);
+    EXPECT_EQ(form->TopRowIndex() + form->RowsVisible() <= 12, true);
+}
+
+// A table of soil layers: column 0 chooses clay or sand, column 1 holds each layer's own table.
+struct LayerTables {
+    LayerTables()
+    {
+        clay.Caption = "Clay Layer Data";
+        clay.SetMinRows(2);
+        clay.SetMaxRows(2);
+        clay.AddColumn<TFloatColumnChart>().Heading() = {"Depth"};
+        sand.Caption = "Sand Layer Data";
+        sand.SetMinRows(2);
+        sand.SetMaxRows(2);
+        sand.AddColumn<TFloatColumnChart>().Heading() = {"Depth"};
+        sand.AddColumn<TFloatColumnChart>().Heading() = {"Angle"};
+        layers.Caption = "Soil Layers";
+        layers.SetMaxRows(30);
+        auto& kinds = layers.AddColumn<TEnumColumnChart>();
+        kinds.Heading() = {"Soil"};
+        kinds.SetNames({"Clay", "Sand"});
+        auto& nested = layers.AddColumn<TTableColumnChart>();
+        nested.Heading() = {"Data"};
+        nested.Templates().SetElements(0, &clay);
+        nested.Templates().SetElements(1, &sand);
+        layers.AddColumn<TFloatColumnChart>().Heading() = {"Thickness"};
+        layers.SetRowCount(2);
+    }
+    TGridTableChart clay;
+    TGridTableChart sand;
+    TGridTableChart layers;
+};
+
+TEST_F(ChartWindowTest, KindChosenInTheDropDownRebuildsTheRowsTable)
+{
+    LayerTables tables;
+    tables.layers.Show();
+    TTableChartForm* form = FormOf(tables.layers);
+    auto* box = qobject_cast<QComboBox*>(ControlWidget(tables.layers.GetColumn(0), 1));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->currentIndex(), 0);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(tables.layers.GetIntValue(0, 1), 2);
+    TGridTableChart* layer = tables.layers.GetDataValue(1, 1);
+    EXPECT_EQ(layer->Caption, "Sand Layer Data");
+    EXPECT_EQ(layer->ColCount(), 2);
+    auto* button = qobject_cast<QPushButton*>(ControlWidget(tables.layers.GetColumn(1), 1));
+    EXPECT_EQ(button->text(), "2: Sand Layer Data");
+    EXPECT_EQ(form->Grid->CellText(1, 0), "2");
+    EXPECT_EQ(tables.layers.GetIntValue(0, 0), 1);
+}
+
+TEST_F(ChartWindowTest, RowButtonOpensTheRowsTableWithItsTitle)
+{
+    LayerTables tables;
+    tables.layers.Show();
+    auto* button = qobject_cast<QPushButton*>(ControlWidget(tables.layers.GetColumn(1), 1));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "2: Clay Layer Data");
+    QTest::mouseClick(button, Qt::LeftButton);
+    TGridTableChart* layer = tables.layers.GetDataValue(1, 1);
+    ASSERT_TRUE(layer->FormVisible());
+    EXPECT_EQ(FormOf(*layer)->windowTitle(), "Clay Layer Data  2");
+    EXPECT_TRUE(FormOf(*layer)->isVisible());
+    // The button's cell is selected in the outer grid.
+    EXPECT_EQ(FormOf(tables.layers)->Grid->currentRow(), 1);
+    EXPECT_EQ(FormOf(tables.layers)->Grid->currentColumn(), 1);
+}
+
+TEST_F(ChartWindowTest, ControlsCoverTheirCells)
+{
+    LayerTables tables;
+    tables.layers.Show();
+    TTableChartForm* form = FormOf(tables.layers);
+    QWidget* box = ControlWidget(tables.layers.GetColumn(0), 0);
+    QRect cell = form->Grid->visualRect(form->Grid->model()->index(0, 0));
+    cell.moveTopLeft(form->Grid->viewport()->mapTo(form, cell.topLeft()));
+    EXPECT_EQ(box->geometry(), cell);
+}
+
+TEST_F(ChartWindowTest, HidingTheTableClosesItsWindowWithoutCommitting)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    Type(*form->Grid, "x");
+    curve.table.Hide();
+    EXPECT_FALSE(curve.table.FormVisible());
+    EXPECT_TRUE(prompts->messages.isEmpty());
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartWindowTest, DeactivationCommitsThePendingEntry)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    Type(*form->Grid, "4/2");
+    form->FormDeactivate();
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 2);
+    EXPECT_EQ(form->focusWidget(), nullptr);
+    form->Grid->setCurrentCell(1, 1);
+    Type(*form->Grid, "4/");
+    form->FormDeactivate();
+    EXPECT_EQ(prompts->messages.size(), 1);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 1), 10);
+}
+
+TEST_F(ChartWindowTest, LeavingTheGridForAButtonCommitsTheEntry)
+{
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    QApplication::setActiveWindow(form);
+    form->Grid->setFocus();
+    Type(*form->Grid, "3+4");
+    form->BtnCpy->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->BtnCpy);
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 7);
+    EXPECT_EQ(form->Grid->CellText(0, 0), "7");
+    // Tab leaves the grid too.
+    form->Grid->setFocus();
+    form->Grid->setCurrentCell(1, 1);
+    Type(*form->Grid, "5*5");
+    Press(*form->Grid, Qt::Key_Tab);
+    EXPECT_FALSE(form->Grid->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(curve.table.GetFloatValue(1, 1), 25);
+}
+
+TEST_F(ChartWindowTest, ModalWindowReturnsWhenClosed)
+{
+    CurveTable curve(2);
+    QTimer::singleShot(0, [&] {
+        TTableChartForm* form = FormOf(curve.table);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->IsModal());
+        Type(*form->Grid, "9");
+        form->close();
+    });
+    curve.table.ShowModal();
+    EXPECT_FALSE(curve.table.FormVisible());
+    EXPECT_EQ(curve.table.GetFloatValue(0, 0), 9);
+}
+
+}  // namespace
