@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,7 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = "/tmp/quarvo-fuzz-words-" + std::to_string(getpid()) + ".txt";
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("quarvo-fuzz-words-" + std::to_string(getpid()) + ".txt")).string();
     if (size == 0)
         return 0;
     const std::uint8_t pattern = data[0];
