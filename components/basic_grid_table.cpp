@@ -351,29 +351,30 @@ void BasicGridTable<F>::SetUnits(int units)
 }
 
 template <class F>
-void BasicGridTable<F>::Show()
+ITableWindow* BasicGridTable<F>::EnsureForm()
 {
     if (VisibleColCount() == 0)
-        return;
+        return nullptr;
     if (fForm == nullptr) {
         ITableWindowFactory<Table>* factory = State().WindowFactory;
         Require(factory != nullptr, "No window factory installed for tables");
         fForm = factory->CreateWindow(Self());
     }
-    fForm->Show();
+    return fForm;
+}
+
+template <class F>
+void BasicGridTable<F>::Show()
+{
+    if (ITableWindow* form = EnsureForm())
+        form->Show();
 }
 
 template <class F>
 void BasicGridTable<F>::ShowModal()
 {
-    if (VisibleColCount() == 0)
-        return;
-    if (fForm == nullptr) {
-        ITableWindowFactory<Table>* factory = State().WindowFactory;
-        Require(factory != nullptr, "No window factory installed for tables");
-        fForm = factory->CreateWindow(Self());
-    }
-    fForm->ShowModal();
+    if (ITableWindow* form = EnsureForm())
+        form->ShowModal();
 }
 
 template <class F>

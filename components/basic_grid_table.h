@@ -164,6 +164,8 @@ protected:
     const Table& Self() const { return static_cast<const Table&>(*this); }
 
 private:
+    // The table's window, made by the family's factory when first needed; none without visible columns.
+    ITableWindow* EnsureForm();
     void AttachColumn(Column& column);
     void ColumnCellChange(Column& column, int row);
     void SyncTemplates();
