@@ -5,6 +5,7 @@
 #include "data_file_text.h"
 #include "engine_state.h"
 #include "line_format.h"
+#include "unit_labels.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,11 +32,12 @@ struct PromptLabels {
     std::string length, force, stress, area, unitWeight;
 };
 
+// The report's unit labels, plus the unit weight that only the questions name.
 PromptLabels labelsFor(int unitSystem)
 {
-    if (unitSystem == 1)
-        return {"IN.", "LBS", "PSI", "SQ IN", "LB/IN**3"};
-    return {" M.", "KN.", "KPA", " SQ M", "kN/M**3"};
+    EngineState& s = state();
+    SetUnitLabels(s, unitSystem);
+    return {s.lengthLabel, s.forceLabel, s.stressLabel, s.areaLabel, unitSystem == 1 ? "LB/IN**3" : "kN/M**3"};
 }
 
 std::string numbered(const std::string& text, int number) { return text + formatInteger(number, 4); }
