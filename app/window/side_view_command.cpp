@@ -15,7 +15,8 @@ TDlgSideView* TSideViewCommand::CreateAtStart()
 
 void TSideViewCommand::ViewSoilLayerCoordinatesClick()
 {
-    if (!fOpenFlag->SideExists) {
+    // A view taken down without closing (its sub-window deleted) counts as closed.
+    if (!fOpenFlag->SideExists || !fDlgSideView) {
         fDlgSideView = CreateView();
         fOpenFlag->SideExists = true;
     }

@@ -82,6 +82,16 @@ TEST_F(SideViewCommandTest, ClosingAllChildWindowsClearsTheFlag)
     EXPECT_FALSE(command.SideExists());
 }
 
+TEST_F(SideViewCommandTest, AViewDeletedWithoutClosingCountsAsClosed)
+{
+    command.ViewSoilLayerCoordinatesClick();
+    delete FrameOf(command.DlgSideView());
+
+    command.ViewSoilLayerCoordinatesClick();
+    ASSERT_NE(command.DlgSideView(), nullptr);
+    EXPECT_EQ(area.subWindowList().size(), 2);
+}
+
 TEST_F(SideViewCommandTest, AViewMayCloseAfterTheCommandIsGone)
 {
     auto shortLived = std::make_unique<TSideViewCommand>(area, tables);
