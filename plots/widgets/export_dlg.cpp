@@ -60,11 +60,10 @@ TDlgExport::TDlgExport(const std::array<ExportPlotRow, RowCount>& rows, std::fun
     Label2 = wrappedLabel(QStringLiteral("Please wait until all the data has been exported to Excel."), this);
     Label3 = wrappedLabel(QStringLiteral("Please note that you need to save the excel file afterwards."), this);
 
-    auto* selectButtons = new QVBoxLayout;
+    auto* selectButtons = new QHBoxLayout;
     selectButtons->addWidget(Button1);
     selectButtons->addWidget(Button2);
-    selectButtons->addStretch();
-    auto* groupLayout = new QHBoxLayout(GroupBox1);
+    auto* groupLayout = new QVBoxLayout(GroupBox1);
     groupLayout->addWidget(CheckListBoxPlots, 1);
     groupLayout->addLayout(selectButtons);
 
