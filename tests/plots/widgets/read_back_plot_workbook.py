@@ -222,6 +222,13 @@ def comma_locale(folder):
             subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(folder, "de_DE.UTF-8")],
                            check=True, capture_output=True)
             environment["LOCPATH"] = folder
+            # glibc's newlocale leaks its copy of LOCPATH (built by __argz_add_sep, whose caller a fast
+            # unwind does not see); a sanitizer build must not count that as ours.
+            suppressions = os.path.join(folder, "lsan-suppressions")
+            with open(suppressions, "w") as file:
+                file.write("leak:__argz_add_sep\n")
+            leak_options = environment.get("LSAN_OPTIONS", "")
+            environment["LSAN_OPTIONS"] = (leak_options + ":" if leak_options else "") + "suppressions=" + suppressions
     except (OSError, subprocess.CalledProcessError):
         return None
     return environment
