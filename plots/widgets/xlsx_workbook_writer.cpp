@@ -2,7 +2,6 @@
 
 #include <xlsxwriter.h>
 
-#include <clocale>
 #include <cmath>
 #include <locale.h>
 

@@ -12,6 +12,6 @@ public:
 };
 
 // Writes the plan to fileName, replacing a file of that name. Throws WorkbookWriteError with the
-// reason when a sheet, cell or chart is refused or the file cannot be written; no partial plan is
-// ever reported as written.
+// reason when a sheet, cell or chart is refused (then no file is written) or when the file cannot
+// be written (then what is left of it is incomplete and must be discarded).
 void WriteXlsxWorkbook(const WorkbookPlan& plan, const std::string& fileName);
