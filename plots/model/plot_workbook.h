@@ -8,8 +8,8 @@
 
 class TGraphPlot;
 
-// The most curves one chart draws: spreadsheet programs refuse a chart of more series. Every curve
-// still has its columns on the data sheet.
+// The most curves one chart draws: Excel refuses a chart of more series. Every curve still has its
+// columns on the data sheet.
 inline constexpr int MaxChartSeries = 255;
 
 // The workbook for the plots in the order given; the k-th plot (from 1) gets index row k + 2 and

@@ -139,6 +139,12 @@ bool TDlgExport::event(QEvent* event)
     return QDialog::event(event);
 }
 
+void TDlgExport::showEvent(QShowEvent* event)
+{
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
 void TDlgExport::Button1Click() { setEnabledRowsChecked(true); }
 
 void TDlgExport::Button2Click() { setEnabledRowsChecked(false); }

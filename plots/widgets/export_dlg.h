@@ -44,8 +44,8 @@ public:
     int GetNPlots() const;
     std::vector<const TGraphPlot*> CheckedPlots() const;
 
-    // Rebuilds the list from the plots and their menu items; runs whenever the dialog becomes
-    // the active window.
+    // Rebuilds the list from the plots and their menu items; runs whenever the dialog is shown or
+    // becomes the active window.
     void FormActivate();
     // Generate is enabled exactly when a row is ticked.
     void CheckGenerateBtn();
@@ -55,6 +55,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Desktops without a window manager never activate the dialog; showing it rebuilds the list too.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Button1Click();  // Select All

@@ -216,6 +216,14 @@ TEST_F(ExportDialogTest, AFailedWriteIsReportedAndNothingIsOpened)
         << recorder->messages.front().toStdString();
 }
 
+TEST_F(ExportDialogTest, ShowingTheDialogTakesTheCurrentMenuStates)
+{
+    enableMenuItems(true, true);
+    dialog->show();
+    EXPECT_EQ(dialog->GetNPlots(), 6);
+    EXPECT_TRUE(button("Button3")->isEnabled());
+}
+
 TEST_F(ExportDialogTest, CloseWindowHidesTheDialog)
 {
     dialog->show();
