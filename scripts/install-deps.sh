@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation xvfb xauth
   poppler-utils
+  python3-openpyxl
 )
 
 missing=()
