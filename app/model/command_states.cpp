@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "program_data.h"
+#include "project_file_names.h"
 #include "run_files.h"
 
 namespace {
@@ -29,7 +30,7 @@ TProjectState ProjectStateOf(const TProgramData& project, bool showOutput)
     // The name of a project never saved is only a proposal; a file of that name in the current
     // folder is not this project's.
     const std::string& file = project.FileName();
-    if (file == "NewQUARVO.qv4d")
+    if (file == NewProjectFileName)
         return state;
     state.ProjectFileExists = FileExists(file);
     state.ReportExists = FileExists(ReportFileName(file));

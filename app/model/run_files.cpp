@@ -1,18 +1,8 @@
 #include "run_files.h"
 
-#include <filesystem>
-
 #include "in_out_error.h"
 #include "program_version.h"
-
-namespace {
-
-std::string WithExtension(const std::string& fileName, const char* extension)
-{
-    return std::filesystem::path(fileName).replace_extension(extension).string();
-}
-
-}  // namespace
+#include "project_file_names.h"
 
 std::string ReportFileName(const std::string& projectFile) { return WithExtension(projectFile, ".qv4o"); }
 
