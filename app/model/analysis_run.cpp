@@ -1,9 +1,13 @@
 #include "analysis_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
-#include "atomic_file.h"
 #include "dynamic_library.h"
 #include "in_out_error.h"
 #include "iquarvo.h"
@@ -27,13 +31,41 @@ public:
     TRunInProgress& operator=(const TRunInProgress&) = delete;
 };
 
+// Writes a new file in place of whatever file or link had the name. The file lives only while
+// the run goes on, so it need not reach the disk. Raises EInOutError.
+void WriteNewFile(const fs::path& path, const std::string& content)
+{
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw EInOutError(std::generic_category().message(errno));
+    std::string_view rest = content;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(path.c_str());
+            throw EInOutError(std::generic_category().message(error));
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(path.c_str());
+        throw EInOutError(std::generic_category().message(error));
+    }
+}
+
 // The exchange file of one run, written into the project's folder and deleted with the object.
 class TExchangeFile {
 public:
     // Raises EInOutError when the file cannot be written.
     TExchangeFile(const fs::path& folder, const std::string& projectFile) : fPath(folder / ExchangeFileName)
     {
-        WriteFileAtomically(fPath.string(), ExchangeFileText(projectFile));
+        WriteNewFile(fPath, ExchangeFileText(projectFile));
     }
     ~TExchangeFile()
     {

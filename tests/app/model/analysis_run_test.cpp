@@ -135,6 +135,19 @@ TEST_F(AnalysisRun, SavedProjectRunsAndItsPlotDataIsRead)
     EXPECT_EQ(fs::current_path(), folder.Path()) << "the project folder stays the current folder";
 }
 
+TEST_F(AnalysisRun, ExchangeFileReplacesALinkOfItsNameInsteadOfWritingThroughIt)
+{
+    const std::string usersFile = programFolder.File("notes.txt");
+    WriteWholeFile(usersFile, "the user's notes\n");
+    fs::create_symlink(usersFile, folder.File("names.dat"));
+    Run();
+
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
+    EXPECT_EQ(duringCall.exchangeFile.substr(0, 10), "2021.4.1\r\n");
+    EXPECT_EQ(ReadWholeFile(usersFile), "the user's notes\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.File("names.dat"))));
+}
+
 TEST_F(AnalysisRun, NewProjectGoesThroughSaveAsUnderItsNewName)
 {
     project.SetFileName("NewQUARVO.qv4d");
