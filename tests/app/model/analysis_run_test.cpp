@@ -10,9 +10,11 @@
 #include "comma_locale.h"
 #include "format_settings.h"
 #include "input_tables.h"
+#include "plot_data_reader.h"
 #include "program_data.h"
 #include "project_test_support.h"
 #include "recording_user_feedback.h"
+#include "result_plots.h"
 #include "run_files.h"
 #include "sample_projects.h"
 
@@ -146,6 +148,37 @@ TEST_F(AnalysisRun, ExchangeFileReplacesALinkOfItsNameInsteadOfWritingThroughIt)
     EXPECT_EQ(duringCall.exchangeFile.substr(0, 10), "2021.4.1\r\n");
     EXPECT_EQ(ReadWholeFile(usersFile), "the user's notes\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder.File("names.dat"))));
+}
+
+TEST_F(AnalysisRun, ResultPlotsHoldTheCurvesOfTheRun)
+{
+    // Four tip movements of the user, and downdrag, whose settlement profile joins the
+    // displacement plot as one more curve.
+    project.Nloadmethod = 1;
+    tables.TblTipMove.SetRowCount(4);
+    for (int row = 0; row < 4; ++row)
+        tables.TblTipMove.SetFloatValue(0, row, 0.05L * (row + 1));
+    project.downdrag = 1;
+    tables.TblSettlement2.SetRowCount(2);
+    tables.TblSettlement2.SetFloatValue(1, 0, 0.5L);
+    tables.TblSettlement2.SetFloatValue(0, 1, 480);
+    TResultPlots plots;
+    bool showOutput = false;
+    window.onReadResults = [&] {
+        showOutput = ReadPlotData(Output(".qv4p"), plots, project, tables);
+    };
+    Run();
+
+    ASSERT_TRUE(showOutput);
+    EXPECT_EQ(plots.pltLoad.LineCount(), 4);
+    EXPECT_EQ(plots.pltDisp.LineCount(), 4);
+    EXPECT_EQ(plots.pltDispDown.LineCount(), 5);
+    EXPECT_EQ(plots.pltAxial.LineCount(), 1);
+    EXPECT_EQ(plots.pltAxial.Count(), 5) << "the unloaded head and one point per tip movement";
+    EXPECT_EQ(plots.PltQW.LineCount(), 1);
+    EXPECT_GT(plots.pltTZcurves.LineCount(), 0);
+    // Every element of the pile has its point in each load distribution.
+    EXPECT_EQ(plots.pltLoad.Count(), project.NINC);
 }
 
 TEST_F(AnalysisRun, NewProjectGoesThroughSaveAsUnderItsNewName)
