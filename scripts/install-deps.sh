@@ -11,6 +11,7 @@ packages=(
   fonts-liberation xvfb xauth
   poppler-utils
   python3-openpyxl
+  locales
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "assign_error.h"
+#include "child_window_host.h"
 #include "dax_const.h"
 #include "grid_table.h"
 #include "grid_table_chart.h"
@@ -127,10 +128,11 @@ template <class F>
 void BasicTableForm<F>::Show()
 {
     if (fShown) {
-        raise();
-        activateWindow();
+        BringChildWindowToFront(*this);
         return;
     }
+    if (!fModal)
+        HostChildWindow(*this);
     show();
     fShown = true;
     FormShow();
@@ -140,8 +142,7 @@ template <class F>
 void BasicTableForm<F>::ShowModal()
 {
     if (fShown) {
-        raise();
-        activateWindow();
+        BringChildWindowToFront(*this);
         return;
     }
     fModal = true;
@@ -545,10 +546,8 @@ void BasicTableForm<F>::FormDeactivate()
 {
     if (fData == nullptr || fClosing || fShowingEntryError)
         return;
-    if (!CommitCell() && !fModal) {
-        raise();
-        activateWindow();
-    }
+    if (!CommitCell() && !fModal)
+        BringChildWindowToFront(*this);
     if (QWidget* focus = focusWidget())
         focus->clearFocus();
 }
