@@ -133,6 +133,20 @@ TEST(TipMovementSolution, NoTipCurveMeansNoTipLoadAndTheReportSaysSo)
               std::string::npos);
 }
 
+TEST(TipMovementSolution, ZeroDiameterWithUserCurvesCarriesNoSideLoad)
+{
+    UserCurveProject project = plateauProject();
+    project.diameter = 0.0f;
+    project.tipMovements = {0.5f};
+    const ProjectRun result = runProject(project.text());
+    ASSERT_EQ(result.status, QuarvoStatusSound);
+    ASSERT_EQ(result.plot.summary.size(), 1u);
+    EXPECT_EQ(result.plot.summary[0].tipLoad, 20000.0f);
+    EXPECT_EQ(result.plot.summary[0].headLoad, 20000.0f);
+    for (const PlotData::ElementRow& row : result.plot.elementRows)
+        EXPECT_EQ(row.load, 20000.0f);
+}
+
 TEST(TipMovementSolution, TipCurveEndingAtZeroMovementStopsTheRun)
 {
     for (bool byFactor : {false, true}) {
