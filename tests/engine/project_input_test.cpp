@@ -149,6 +149,21 @@ TEST(ProjectInput, NegativeTipMovementCountSolvesNoTipMovementAndReadsTheLaterRe
     EXPECT_TRUE(plot.summary.empty());
 }
 
+TEST(ProjectInput, TitleIsCutBeforeACharacterThatWouldBeSplit)
+{
+    // 71 letters, then a two-byte character across the 72nd byte.
+    const std::string kept(71, 'A');
+    std::vector<std::string> project = baseProject();
+    project[0] = kept + "\xC3\xA9 and more";
+    RunFolder folder;
+    folder.writeProject(joined(project));
+
+    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::string report = folder.read(".qv4o");
+    EXPECT_EQ(report.find('\xC3'), std::string::npos);
+    EXPECT_NE(report.find("\r\n " + kept + " \r\n"), std::string::npos);
+}
+
 TEST(ProjectInput, TruncatedFileStopsAtTheRecordItEndsIn)
 {
     std::vector<std::string> project = baseProject();
