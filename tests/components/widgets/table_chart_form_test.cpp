@@ -267,6 +267,25 @@ TEST_F(ChartWindowTest, ReadingAFileTakesTheLinesWithTheRightCountOfNumbers)
     EXPECT_EQ(form->Grid->CellText(1, 1), "4");
 }
 
+TEST_F(ChartWindowTest, ReadingAFileTakesItsLastLineAlsoWithoutALineEnd)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("unterminated.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,2\n3,4\n5,6");
+    file.close();
+
+    CurveTable curve(4);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    ASSERT_EQ(curve.table.RowCount(), 3);
+    EXPECT_EQ(curve.table.GetFloatValue(0, 2), 5);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 2), 6);
+}
+
 TEST_F(ChartWindowTest, AFileOfOneLineChangesNothing)
 {
     QTemporaryDir folder;
