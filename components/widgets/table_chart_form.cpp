@@ -98,11 +98,11 @@ TTableChartForm::TTableChartForm(TGridTableChart& table)
       BtnClip(new QPushButton(QStringLiteral("Paste values from  Clipboard (text)"), this)),
       BtnCpy(new QPushButton(QStringLiteral("Copy values to Clipboard (comma separated)"), this))
 {
-    connect(BtnBrowse, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnBrowseClick(); }); });
-    connect(BtnEdit, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnEditClick(); }); });
-    connect(BtnRead, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnReadClick(); }); });
-    connect(BtnClip, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnClipClick(); }); });
-    connect(BtnCpy, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnCpyClick(); }); });
+    ConnectButton(BtnBrowse, [this] { BtnBrowseClick(); });
+    ConnectButton(BtnEdit, [this] { BtnEditClick(); });
+    ConnectButton(BtnRead, [this] { BtnReadClick(); });
+    ConnectButton(BtnClip, [this] { BtnClipClick(); });
+    ConnectButton(BtnCpy, [this] { BtnCpyClick(); });
     // The read and edit buttons follow whether the named file exists, also while it is typed.
     connect(FileNameEdit, &QLineEdit::textChanged, this, [this] { UpdateFileButtons(); });
     Grid->KeyReleased = [this](int key) {
