@@ -32,10 +32,11 @@ struct ElementSetup {
     float midpointDepth;     // below the ground surface
     float soilSettlement;    // at the midpoint; 0 without a settlement profile
     float axialStiffness;    // AE at the midpoint
-    // The load transfer is interpolated between two curves of the curve table with the weight of
-    // the second; both are the same curve where one curve alone applies.
+    // The load transfer is interpolated by depth between two curves of the curve table, from the
+    // first by the midpoint's depth below it over the distance between the two; both are the
+    // same curve where one curve alone applies.
     std::int32_t firstCurve, secondCurve;
-    float secondCurveWeight;
+    float depthBelowFirstCurve, curveSpacing;
 };
 
 // The values of one element from the last pass of the solution.

@@ -8,14 +8,15 @@ namespace engine {
 namespace {
 
 // One line without its line end and without trailing blanks (the program pads nothing, but an
-// editor might).
-bool readLine(std::istream& in, std::string& line)
+// editor might); blank at the end of the file.
+void readLine(std::istream& in, std::string& line)
 {
-    if (!std::getline(in, line))
-        return false;
+    if (!std::getline(in, line)) {
+        line.clear();
+        return;
+    }
     const auto end = line.find_last_not_of(" \t\r");
     line.erase(end == std::string::npos ? 0 : end + 1);
-    return true;
 }
 
 bool holdsInteger(const std::string& line)
@@ -30,7 +31,18 @@ bool holdsInteger(const std::string& line)
     return error == std::errc{} && end == last;
 }
 
-bool readPath(std::istream& in, std::string& path) { return readLine(in, path) && !path.empty(); }
+std::string firstProblem(const ExchangeFile& exchange, bool line4HoldsInteger)
+{
+    if (!line4HoldsInteger)
+        return "The exchange file names.dat holds no whole number on its line 4.";
+    if (exchange.projectPath.empty())
+        return "The exchange file names.dat names no project file.";
+    if (exchange.reportPath.empty())
+        return "The exchange file names.dat names no report file.";
+    if (exchange.plotPath.empty())
+        return "The exchange file names.dat names no plot-data file.";
+    return {};
+}
 
 }  // namespace
 
@@ -40,15 +52,16 @@ bool readExchangeFile(const std::string& path, ExchangeFile& exchange)
     if (!in)
         return false;
     std::string line;
-    if (!readLine(in, line))
-        return false;
+    readLine(in, line);
     exchange.version = line.substr(0, 12);
-    if (!readLine(in, line) || !readLine(in, line))
-        return false;
-    if (!readLine(in, line) || !holdsInteger(line))
-        return false;
-    return readPath(in, exchange.projectPath) && readPath(in, exchange.reportPath)
-           && readPath(in, exchange.plotPath) && readPath(in, exchange.notesPath);
+    readLine(in, line);
+    readLine(in, line);
+    readLine(in, line);
+    const bool line4HoldsInteger = holdsInteger(line);
+    for (std::string* filePath : {&exchange.projectPath, &exchange.reportPath, &exchange.plotPath, &exchange.notesPath})
+        readLine(in, *filePath);
+    exchange.problem = firstProblem(exchange, line4HoldsInteger);
+    return true;
 }
 
 }  // namespace engine

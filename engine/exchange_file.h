@@ -10,11 +10,15 @@ struct ExchangeFile {
     std::string projectPath;
     std::string reportPath;
     std::string plotPath;
-    std::string notesPath;
+    std::string notesPath;  // blank when the file ends before line 8: no run-notes file is made
+    // Why the named files cannot serve a run (line 4 without an integer, no project, report or
+    // plot-data file named); empty when they can. The paths that were read are kept all the same,
+    // so that the run can still replace the results of an earlier run.
+    std::string problem;
 };
 
-// Reads the eight lines of the exchange file. Returns false when the file is missing, line 4 holds
-// no integer, or a path line is missing or blank; the run cannot go on without all four paths.
+// Reads the eight lines of the exchange file. A path line missing at the end of the file is read
+// as blank. Returns false only when the file cannot be read at all.
 bool readExchangeFile(const std::string& path, ExchangeFile& exchange);
 
 }  // namespace engine

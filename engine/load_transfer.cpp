@@ -43,11 +43,12 @@ float loadTransferAt(const EngineState& s, const ElementSetup& element, float r)
         return t1;
     const int second = element.secondCurve;
     const float t2 = loadTransferOnCurve(s.TVAL[second], s.ZVAL[second], s.NPT[second], r);
-    return t1 + element.secondCurveWeight * (t2 - t1);
+    // In this order of operations, so that the results agree with the method's to the last digit.
+    return t1 + element.depthBelowFirstCurve * (t2 - t1) / element.curveSpacing;
 }
 
-// The curves around a depth: the pair above and below it with the weight of the lower one, or one
-// curve alone at its own depth, below the last curve, or above the first.
+// The curves around a depth: the pair above and below it, or one curve alone at its own depth,
+// below the last curve, or above the first.
 void findCurves(const EngineState& s, float depth, ElementSetup& element)
 {
     for (int i = 1; i <= s.NTZ; ++i) {
@@ -55,12 +56,14 @@ void findCurves(const EngineState& s, float depth, ElementSetup& element)
             // The previous curve lies above the depth, so the interval is not empty.
             element.firstCurve = i - 1;
             element.secondCurve = i;
-            element.secondCurveWeight = (depth - s.TZDEPTH[i - 1]) / (s.TZDEPTH[i] - s.TZDEPTH[i - 1]);
+            element.depthBelowFirstCurve = depth - s.TZDEPTH[i - 1];
+            element.curveSpacing = s.TZDEPTH[i] - s.TZDEPTH[i - 1];
             return;
         }
         if (depth <= s.TZDEPTH[i] || i == s.NTZ) {
             element.firstCurve = element.secondCurve = i;
-            element.secondCurveWeight = 0.0f;
+            element.depthBelowFirstCurve = 0.0f;
+            element.curveSpacing = 0.0f;
             return;
         }
     }
@@ -91,11 +94,14 @@ float TipLoadAt(const EngineState& s, float w)
         const int through = w < s.WVAL[1] ? 1 : points;
         return s.QVAL[through] * w / s.WVAL[through];
     }
+    // The first point from the second on that the movement reaches; at the point itself too the
+    // load comes from the interpolation, whose rounding the reported tip loads carry.
     for (int j = 2; j <= points; ++j) {
-        if (w == s.WVAL[j])
+        if (w > s.WVAL[j])
+            continue;
+        if (s.WVAL[j] == s.WVAL[j - 1])
             return s.QVAL[j];
-        if (w < s.WVAL[j])
-            return s.QVAL[j - 1] + (s.QVAL[j] - s.QVAL[j - 1]) * (w - s.WVAL[j - 1]) / (s.WVAL[j] - s.WVAL[j - 1]);
+        return s.QVAL[j - 1] + (s.QVAL[j] - s.QVAL[j - 1]) * (w - s.WVAL[j - 1]) / (s.WVAL[j] - s.WVAL[j - 1]);
     }
     return s.QVAL[1];
 }

@@ -4,7 +4,6 @@
 #include "curve_placement.h"
 #include "input_echo.h"
 #include "modification_factors.h"
-#include "run_stop.h"
 #include "tip_movements.h"
 #include "unit_labels.h"
 
@@ -15,15 +14,19 @@ namespace engine {
 
 namespace {
 
-// A count read alone on its line, checked against the table it fills.
-int readCount(ProjectReader& reader, int minimum, int maximum, const std::string& what)
+int checkedCount(const ProjectReader& reader, int count, int minimum, int maximum, const std::string& what)
 {
-    reader.startRead();
-    const int count = reader.integer();
     if (count < minimum || count > maximum)
         reader.fail("the number of " + what + " is " + std::to_string(count) + "; it must lie between "
                     + std::to_string(minimum) + " and " + std::to_string(maximum) + ".");
     return count;
+}
+
+// A count read alone on its line, checked against the table it fills.
+int readCount(ProjectReader& reader, int minimum, int maximum, const std::string& what)
+{
+    reader.startRead();
+    return checkedCount(reader, reader.integer(), minimum, maximum, what);
 }
 
 void readTitle(ProjectReader& reader, EngineState& s)
@@ -91,7 +94,9 @@ void readUserQwCurve(ProjectReader& reader, EngineState& s)
 void readSoilLayers(ProjectReader& reader, EngineState& s, std::FILE* report)
 {
     reader.beginRecord(6, "soil layers");
-    s.NLAYER = readCount(reader, 1, MaxLayers, "soil layers");
+    // Generated t-z curves need the soil along the pile; with the user's t-z curves the layers
+    // serve only the tip curve, and without them the pile has no tip curve.
+    s.NLAYER = readCount(reader, s.METHODTZ == 2 ? 0 : 1, MaxLayers, "soil layers");
     WriteLayerHeading(report, s);
     for (int layer = 1; layer <= s.NLAYER; ++layer) {
         reader.startRead();
@@ -137,21 +142,28 @@ void readPileData(ProjectReader& reader, EngineState& s, std::FILE* report)
     reader.startRead();
     for (float* value : {&s.TOL, &s.PLEN, &s.HEAD, &s.OD, &s.AREA})
         *value = reader.real();
-    if (!(s.OD > 0.0f))
-        reader.fail("the outer diameter is " + numberText(s.OD) + "; it must be greater than zero.");
     WritePileTable(report, s);
     CheckAxialStiffness(s);
 }
 
-void readTipMovements(ProjectReader& reader, EngineState& s)
+// Returns whether the default tip movements are wanted: a count of 0 asks for them, while a
+// negative count (which the program never writes) reads no values and asks for no tip movement.
+bool readTipMovements(ProjectReader& reader, EngineState& s)
 {
     reader.beginRecord(9, "tip movements");
-    s.NTIPMV = readCount(reader, 0, MaxUserTipMovements, "tip movements");
+    reader.startRead();
+    const int count = reader.integer();
+    if (count < 0) {
+        s.NTIPMV = 0;
+        return false;
+    }
+    s.NTIPMV = checkedCount(reader, count, 0, MaxUserTipMovements, "tip movements");
     if (s.NTIPMV == 0)
-        return;
+        return true;
     reader.startRead();
     for (int m = 1; m <= s.NTIPMV; ++m)
         s.TIPMV[m] = reader.real();
+    return false;
 }
 
 void readHeadLoads(ProjectReader& reader, EngineState& s)
@@ -235,12 +247,12 @@ void ReadPileAndCurveRecords(ProjectReader& reader, EngineState& s, std::FILE* r
 
 void ReadLoadingRecords(ProjectReader& reader, EngineState& s, std::FILE* report)
 {
-    readTipMovements(reader, s);
+    const bool defaultTipMovements = readTipMovements(reader, s);
     readHeadLoads(reader, s);
     if (s.NTIPMV > 0) {
         SortTipMovements(s);
         WriteTipMovementTable(report, s);
-    } else {
+    } else if (defaultTipMovements) {
         SupplyDefaultTipMovements(s);
     }
     if (s.NLOAD > 0)

@@ -2,6 +2,7 @@
 
 #include "iquarvo.h"
 #include "run_stop.h"
+#include "utf8_prefix.h"
 
 #include <charconv>
 #include <cmath>
@@ -63,7 +64,7 @@ std::string ProjectReader::textLine(int width)
     if (!nextLine())
         fail("the file is empty.");
     lineOpen_ = false;
-    std::string text = line_.substr(0, static_cast<std::size_t>(width));
+    std::string text(Utf8Prefix(line_, static_cast<std::size_t>(width)));
     text.resize(static_cast<std::size_t>(width), ' ');
     return text;
 }

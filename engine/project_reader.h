@@ -20,7 +20,8 @@ public:
     // Names the record that the following reads belong to; messages quote it.
     void beginRecord(int record, std::string_view name);
 
-    // The next line as text: its first width characters, padded with blanks.
+    // The next line as text: its first width bytes, padded with blanks; a character that the
+    // width would split is left out.
     std::string textLine(int width);
 
     // Starts a new read: the next value is taken from the beginning of the next line.

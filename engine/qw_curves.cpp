@@ -43,13 +43,13 @@ bool refuse(std::FILE* report, const char* text, std::int32_t& status)
     return false;
 }
 
-// Every tip curve scales with the pile's dimensions; without them there is no curve to draw.
-bool pileHasTipDimensions(const EngineState& s, std::FILE* report, std::int32_t& status)
+// The movements of every tip curve scale with the outer diameter: the clay and sand curves divide
+// by it, and the fixed-ratio curves would end at zero movement, through which the solution
+// continues the curve by a division. A tip area of 0 is a pile without end bearing (Qmax = 0).
+bool pileHasTipDiameter(const EngineState& s, std::FILE* report, std::int32_t& status)
 {
     if (!(s.OD > 0.0f))
         return refuse(report, "THE OUTER DIAMETER OF THE PILE IS NOT POSITIVE; NO Q-W CURVE CAN BE GENERATED", status);
-    if (!(s.AREA > 0.0f))
-        return refuse(report, "THE TIP AREA OF THE PILE IS NOT POSITIVE; NO Q-W CURVE CAN BE GENERATED", status);
     return true;
 }
 
@@ -126,7 +126,7 @@ void fixedRatioClayCurve(EngineState& s, std::FILE* report, std::int32_t& status
                          const Points& ratios)
 {
     float qmax = 0.0f;
-    if (pileHasTipDimensions(s, report, status) && clayTipCapacity(s, report, status, qmax))
+    if (pileHasTipDiameter(s, report, status) && clayTipCapacity(s, report, status, qmax))
         storeTipCurve(s, fixedRatioCurve(s, qmax, diameterFractions, ratios), report, status);
 }
 
@@ -134,7 +134,7 @@ void fixedRatioSandCurve(EngineState& s, std::FILE* report, std::int32_t& status
                          const Points& ratios)
 {
     float qmax = 0.0f;
-    if (pileHasTipDimensions(s, report, status) && sandTipCapacity(s, report, status, qmax))
+    if (pileHasTipDiameter(s, report, status) && sandTipCapacity(s, report, status, qmax))
         storeTipCurve(s, fixedRatioCurve(s, qmax, diameterFractions, ratios), report, status);
 }
 
@@ -142,7 +142,7 @@ void fixedRatioSandCurve(EngineState& s, std::FILE* report, std::int32_t& status
 
 void QwCurveDrivenClay(EngineState& s, std::FILE* report, std::int32_t& status)
 {
-    if (!pileHasTipDimensions(s, report, status))
+    if (!pileHasTipDiameter(s, report, status))
         return;
     const float e50 = E50At(s, tipDepth(s));
     float qmax = 0.0f;
@@ -170,7 +170,7 @@ void QwCurveDrivenClay(EngineState& s, std::FILE* report, std::int32_t& status)
 void QwCurveDrivenSand(EngineState& s, std::FILE* report, std::int32_t& status)
 {
     float qmax = 0.0f;
-    if (!pileHasTipDimensions(s, report, status) || !sandTipCapacity(s, report, status, qmax))
+    if (!pileHasTipDiameter(s, report, status) || !sandTipCapacity(s, report, status, qmax))
         return;
     // The power curve is written in inches; the load follows (w / wc)^n with wc at 5 % of OD.
     const bool english = s.IUNIT == 1;

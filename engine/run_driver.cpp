@@ -13,8 +13,10 @@
 #include "run_stop.h"
 #include "tip_movement_solution.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -37,18 +39,36 @@ void copyVersion(EngineState& s, const std::string& version)
     std::memcpy(s.version, version.data(), version.size() < VersionLength ? version.size() : VersionLength);
 }
 
-// Opens the four files. The project file is opened first and for reading only, so that a wrong
-// path creates no output file at all.
-bool openRunFiles(const ExchangeFile& exchange, RunFiles& files)
+// Opens the files of the run in the order that keeps the results of an earlier run from passing
+// for this run's: the report and the plot-data file are replaced first, whatever follows, then the
+// project file is opened, then the run-notes file (when one is named). The report gets its header
+// as soon as it is open. Returns why the run cannot go on, or an empty text.
+std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, RunFiles& files)
 {
+    if (!exchange.reportPath.empty())
+        files.report = std::fopen(exchange.reportPath.c_str(), "wb");
+    const int reportError = errno;
+    if (files.report)
+        WriteReportHeader(files.report, s, exchange);
+    if (!exchange.plotPath.empty())
+        files.plot = std::fopen(exchange.plotPath.c_str(), "wb");
+    const int plotError = errno;
+    UseLargeBuffers(files);
+    if (!exchange.problem.empty())
+        return exchange.problem;
+    if (!files.report)
+        return "The report file " + exchange.reportPath + " cannot be written: " + std::strerror(reportError) + ".";
+    if (!files.plot)
+        return "The plot-data file " + exchange.plotPath + " cannot be written: " + std::strerror(plotError) + ".";
     files.project = std::fopen(exchange.projectPath.c_str(), "rb");
     if (!files.project)
-        return false;
-    files.report = std::fopen(exchange.reportPath.c_str(), "wb");
-    files.plot = std::fopen(exchange.plotPath.c_str(), "wb");
-    UseLargeBuffers(files);
-    files.notes = std::fopen(exchange.notesPath.c_str(), "ab");
-    return files.report && files.plot && files.notes;
+        return "The project file " + exchange.projectPath + " cannot be opened: " + std::strerror(errno) + ".";
+    if (!exchange.notesPath.empty()) {
+        files.notes = std::fopen(exchange.notesPath.c_str(), "ab");
+        if (!files.notes)
+            return "The run-notes file " + exchange.notesPath + " cannot be created: " + std::strerror(errno) + ".";
+    }
+    return {};
 }
 
 }  // namespace
@@ -60,14 +80,24 @@ void RunPileAnalysis(std::int32_t& status)
     WriteConsoleBanner();
 
     ExchangeFile exchange;
-    RunFiles files;
-    if (!readExchangeFile("names.dat", exchange) || !openRunFiles(exchange, files)) {
+    if (!readExchangeFile("names.dat", exchange)) {
         std::fputs("  FILE ERRORS!\n", stderr);
         status = QuarvoStatusFileError;
         return;
     }
+    if (!exchange.problem.empty())
+        std::fputs("  FILE ERRORS!\n", stderr);
     copyVersion(s, exchange.version);
-    WriteReportHeader(files.report, s, exchange);
+    RunFiles files;
+    const std::string fileProblem = openRunFiles(exchange, s, files);
+    if (!fileProblem.empty()) {
+        const RunStop stop{QuarvoStatusFileError, fileProblem};
+        if (files.report)
+            WriteRunStop(files.report, stop);
+        std::fprintf(stderr, "  %s\n", fileProblem.c_str());
+        status = stop.status;
+        return;
+    }
     std::fputs("\n\n\n         COMPUTATION IS PROCEEDING.......\n", stderr);
 
     try {

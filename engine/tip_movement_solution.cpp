@@ -19,6 +19,10 @@ void SolveTipMovements(EngineState& s, std::FILE* report, std::FILE* plot)
 {
     PrepareElements(s);
     WriteResultsHeading(report, s);
+    // The counts stand before the element rows also when there are none, so that the plot data
+    // stay complete.
+    if (s.NTIPMV == 0)
+        WriteCountsLine(plot, {s.NTIPMV, s.NINC, s.IUNIT});
     for (int m = 1; m <= s.NTIPMV; ++m) {
         const PassOutcome outcome = SolveTipMovement(s, s.TIPMV[m]);
         s.SUMTIPLOAD[m] = outcome.tipLoad;

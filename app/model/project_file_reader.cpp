@@ -30,7 +30,8 @@ struct LayerFields {
 constexpr LayerFields ClayFields{{0, 1, -1, 2, -1, -1, -1, 7, 8}, 5, {3, 4}};
 constexpr LayerFields SandFields{{0, -1, 3, -1, 4, -1, -1, 7, 8}, 4, {1, 2}};
 constexpr LayerFields ClayAPIFields{{0, 1, -1, 2, -1, 5, 6, 7, 8}, 5, {3, 4}};
-constexpr LayerFields SandAPIFields{{0, -1, 3, -1, 4, 5, -1, 7, 8}, 4, {1, 2}};
+// The sand API layers keep the residual ratio a file gives, although the writer writes it 0.
+constexpr LayerFields SandAPIFields{{0, -1, 3, -1, 4, 5, 6, 7, 8}, 4, {1, 2}};
 
 const LayerFields& FieldsOfSoilType(int soilType)
 {

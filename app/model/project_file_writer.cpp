@@ -181,8 +181,9 @@ void TProgramData::Save()
 {
     Require<EInOutError>(!fReadIncomplete,
                          "This project was not read completely from its file. Save it under another name.");
-    // The companion is made whether or not the project could be written; the project's own
-    // error is the one reported.
+    // The companion is made whether or not the project could be written. It is an empty file
+    // that nothing reads, so a folder that lets the project be written but no file be made does
+    // not make the save fail; the project's own error is the one reported.
     std::exception_ptr failure;
     try {
         WriteFileAtomically(fFileName, ProjectText());
@@ -193,8 +194,6 @@ void TProgramData::Save()
     try {
         CreateFileIfMissing(GRLfilename);
     } catch (const EInOutError&) {
-        if (!failure)
-            throw;
     }
     if (failure)
         std::rethrow_exception(failure);

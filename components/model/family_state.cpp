@@ -1,9 +1,9 @@
 #include "table_family.h"
 
 #include <array>
-#include <cassert>
 
 #include "column_types.h"
+#include "exceptions.h"
 #include "grid_table.h"
 #include "grid_table_chart.h"
 
@@ -40,15 +40,16 @@ FamilyState<F>::FamilyState()
 }
 
 template <class F>
-FamilyState<F>::~FamilyState()
+FamilyState<F>::~FamilyState() noexcept(false)
 {
     for (const ColumnClassInfo<F>* columnClass : BuiltInColumnClasses<F>())
         for (int i = ColumnTypeList.Count() - 1; i >= 0; --i)
             if (ColumnTypeList[i]->ColumnClass == columnClass)
                 ColumnTypeList.Delete(i);
-    // A class registered elsewhere must have been unregistered by its registrar; at shut-down
-    // that is a programming error, not something to raise from a static destructor.
-    assert(ColumnTypeList.Count() == 0 && "Column Type list not empty");
+    // A class registered elsewhere must have been unregistered by its registrar. The family ends
+    // as the program ends, so the error stops the program with its text, in every build.
+    if (ColumnTypeList.Count() != 0)
+        throw Exception("Column Type list not empty");
 }
 
 template <class F>

@@ -66,7 +66,9 @@ public:
     using Table = typename F::Table;
 
     static FamilyState& Get();
-    ~FamilyState();
+    // Raises "Column Type list not empty" when a class other than the five built-in ones is
+    // still registered.
+    ~FamilyState() noexcept(false);
 
     std::vector<BasicGridTable<F>*> TableList;  // live tables in creation order, not owned
     std::int32_t NextIdentifier = 0;

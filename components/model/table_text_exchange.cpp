@@ -30,18 +30,38 @@ std::vector<long double> ParseNumbers(std::string_view line, char decimalSeparat
     return numbers;
 }
 
-std::vector<std::string_view> TerminatedLines(std::string_view text)
+namespace {
+
+// LF, CR LF and a lone CR each end a line.
+std::vector<std::string_view> SplitLines(std::string_view text, bool takeUnterminatedLast)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;
-         end = text.find_first_of("\r\n", start)) {
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            if (takeUnterminatedLast)
+                lines.push_back(text.substr(start));
+            break;
+        }
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n')
             ++start;
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string_view> TerminatedLines(std::string_view text)
+{
+    return SplitLines(text, false);
+}
+
+std::vector<std::string_view> FileLines(std::string_view text)
+{
+    return SplitLines(text, true);
 }
 
 bool HoldsMoreThanOneLine(std::string_view text)
@@ -53,11 +73,11 @@ bool HoldsMoreThanOneLine(std::string_view text)
     return next < text.size();
 }
 
-std::vector<std::vector<long double>> ImportedRows(std::string_view text, int dataColumns, int maxRows,
-                                                   char decimalSeparator)
+std::vector<std::vector<long double>> ImportedRows(const std::vector<std::string_view>& lines, int dataColumns,
+                                                   int maxRows, char decimalSeparator)
 {
     std::vector<std::vector<long double>> rows;
-    for (std::string_view line : TerminatedLines(text)) {
+    for (std::string_view line : lines) {
         if (static_cast<int>(rows.size()) >= maxRows)
             break;
         std::vector<long double> numbers = ParseNumbers(line, decimalSeparator);

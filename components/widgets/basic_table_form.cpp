@@ -1,5 +1,6 @@
 #include "basic_table_form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -85,9 +86,9 @@ BasicTableForm<F>::BasicTableForm(Table& table)
     fTopLeft->setContentsMargins(2, 0, 0, 0);
     fTopLeft->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    connect(BtnAdd, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnAddClick(); }); });
-    connect(BtnIns, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnInsClick(); }); });
-    connect(BtnDel, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnDelClick(); }); });
+    ConnectButton(BtnAdd, [this] { BtnAddClick(); });
+    ConnectButton(BtnIns, [this] { BtnInsClick(); });
+    ConnectButton(BtnDel, [this] { BtnDelClick(); });
     // Scrolling the grid brings other rows and columns into view, with their per-row controls.
     const auto topLeftChanged = [this] {
         if (!fLayingOut && fData != nullptr)
@@ -100,7 +101,7 @@ BasicTableForm<F>::BasicTableForm(Table& table)
             return;
         const bool leftGrid = (old == Grid || Grid->isAncestorOf(old)) && now != Grid && !Grid->isAncestorOf(now);
         if (leftGrid && isAncestorOf(now))
-            RunGuarded([this] { GridExit(); });
+            RunGuarded([this, now] { GridExit(now); });
     });
     // The desktop tells a window only that it was resized, not when the user lets go of its
     // edge; a resize has ended once no further one follows for a moment.
@@ -303,6 +304,8 @@ void BasicTableForm<F>::RefreshGrid()
     if (fData == nullptr)
         return;
     Table& table = *fData;
+    // Every cell shows its stored value again, so no refused text is left.
+    fRefusedOnLeavingGrid = false;
     {
         FlagScope refreshing(fRefreshing);
         const int columns = table.VisibleColCount();
@@ -451,6 +454,7 @@ bool BasicTableForm<F>::CanSelectColumn(int) const
 template <class F>
 bool BasicTableForm<F>::CommitCell()
 {
+    fRefusedOnLeavingGrid = false;
     const int k = Grid->currentColumn();
     const int row = Grid->currentRow();
     if (fData == nullptr || k < 0 || row < 0 || row >= fData->RowCount())
@@ -467,6 +471,38 @@ bool BasicTableForm<F>::CommitCell()
         return false;
     }
     return true;
+}
+
+template <class F>
+void BasicTableForm<F>::ConnectButton(QPushButton* button, std::function<void()> action)
+{
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        RunGuarded([&] {
+            if (EntryStands())
+                action();
+        });
+    });
+}
+
+template <class F>
+bool BasicTableForm<F>::HasPendingEntry() const
+{
+    const int k = Grid->currentColumn();
+    const int row = Grid->currentRow();
+    if (k < 0 || row < 0 || row >= fData->RowCount())
+        return false;
+    const auto& column = fData->VisibleColumn(k);
+    return !column.HasControl() && Grid->CurrentText() != Text(column.GetStringValue(row));
+}
+
+template <class F>
+bool BasicTableForm<F>::EntryStands()
+{
+    if (fData == nullptr)
+        return false;
+    if (std::exchange(fRefusedOnLeavingGrid, false))
+        return false;
+    return !HasPendingEntry() || CommitCell();
 }
 
 template <class F>
@@ -535,9 +571,12 @@ void BasicTableForm<F>::GridKeyPressEnter()
 }
 
 template <class F>
-void BasicTableForm<F>::GridExit()
+void BasicTableForm<F>::GridExit(const QWidget* focusTarget)
 {
-    if (!CommitCell() && !fModal)
+    if (CommitCell())
+        return;
+    fRefusedOnLeavingGrid = qobject_cast<const QAbstractButton*>(focusTarget) != nullptr;
+    if (!fModal)
         Grid->setFocus();
 }
 

@@ -96,6 +96,9 @@ protected:
     virtual int ExtraRightEdge() const { return 0; }
     // Deletes the row group of a table row the way the Delete button does.
     void DeleteRowGroupAt(int row);
+    // Runs the button's action on its click, unless the entry in the grid is refused: the action
+    // would rebuild the grid from the stored values and lose the text being corrected.
+    void ConnectButton(QPushButton* button, std::function<void()> action);
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -111,7 +114,12 @@ private:
     bool GridSelectCell(int gridColumn);
     bool SelectCell(int row, int column);
     void GridKeyPressEnter();
-    void GridExit();
+    void GridExit(const QWidget* focusTarget);
+    // Whether the current cell holds text that differs from its stored value.
+    bool HasPendingEntry() const;
+    // Whether the grid's entry stands: nothing pending, or the pending entry stored now. A refused
+    // entry gets its message, unless it was shown just before as the focus went to the button.
+    bool EntryStands();
     void CellChange(int column, int row);
     void PlaceRowControls();
     void ShowHelpPicture();
@@ -133,6 +141,8 @@ private:
     bool fRefreshing = false;
     bool fShowingEntryError = false;
     bool fLastCommitFailed = false;
+    // An entry was refused as the focus left the grid for a button, whose click follows.
+    bool fRefusedOnLeavingGrid = false;
     QEventLoop* fModalLoop = nullptr;
     QLabel* const fTopLeft;
     QTimer fResizeEnd;

@@ -98,11 +98,11 @@ TTableChartForm::TTableChartForm(TGridTableChart& table)
       BtnClip(new QPushButton(QStringLiteral("Paste values from  Clipboard (text)"), this)),
       BtnCpy(new QPushButton(QStringLiteral("Copy values to Clipboard (comma separated)"), this))
 {
-    connect(BtnBrowse, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnBrowseClick(); }); });
-    connect(BtnEdit, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnEditClick(); }); });
-    connect(BtnRead, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnReadClick(); }); });
-    connect(BtnClip, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnClipClick(); }); });
-    connect(BtnCpy, &QPushButton::clicked, this, [this] { RunGuarded([this] { BtnCpyClick(); }); });
+    ConnectButton(BtnBrowse, [this] { BtnBrowseClick(); });
+    ConnectButton(BtnEdit, [this] { BtnEditClick(); });
+    ConnectButton(BtnRead, [this] { BtnReadClick(); });
+    ConnectButton(BtnClip, [this] { BtnClipClick(); });
+    ConnectButton(BtnCpy, [this] { BtnCpyClick(); });
     // The read and edit buttons follow whether the named file exists, also while it is typed.
     connect(FileNameEdit, &QLineEdit::textChanged, this, [this] { UpdateFileButtons(); });
     Grid->KeyReleased = [this](int key) {
@@ -272,8 +272,9 @@ void TTableChartForm::BtnReadClick()
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Exception((name + ": " + file.errorString()).toStdString());
-    if (HoldsMoreThanOneLine(content.toStdString()))
-        ReadRows(content.toStdString());
+    const std::string text = content.toStdString();
+    if (HoldsMoreThanOneLine(text))
+        ReadRows(FileLines(text));
 }
 
 void TTableChartForm::BtnClipClick()
@@ -283,15 +284,16 @@ void TTableChartForm::BtnClipClick()
         prompter().information(QStringLiteral("There is no text on the Clipboard"));
         return;
     }
-    ReadRows(clipboard->text().toStdString());
+    const std::string text = clipboard->text().toStdString();
+    ReadRows(TerminatedLines(text));
 }
 
-void TTableChartForm::ReadRows(const std::string& text)
+void TTableChartForm::ReadRows(const std::vector<std::string_view>& lines)
 {
     TGridTableChart& table = *fData;
     const char separator = DecimalSeparator();
     const std::vector<std::vector<long double>> rows =
-        ImportedRows(text, Grid->columnCount(), table.MaxRows(), separator);
+        ImportedRows(lines, Grid->columnCount(), table.MaxRows(), separator);
     const int filled = static_cast<int>(rows.size());
     for (int row = 0; row < filled; ++row) {
         if (row >= table.RowCount())

@@ -4,6 +4,9 @@
 // file, paste them from the clipboard, copy the table to the clipboard and open the file in the
 // user's text editor.
 
+#include <string_view>
+#include <vector>
+
 #include "basic_table_form.h"
 #include "grid_table_chart.h"
 
@@ -49,6 +52,6 @@ protected:
 
 private:
     // Fills the table from lines of numbers, one row a line, and ends it after the filled rows.
-    void ReadRows(const std::string& text);
+    void ReadRows(const std::vector<std::string_view>& lines);
     void UpdateFileButtons();
 };

@@ -61,8 +61,7 @@ int ConfirmInput(std::istream& in, std::ostream& out)
 {
     out << " IS THIS THE INPUT YOU INTENDED ?\n ENTER >" << std::endl;
     const std::string answer = readLineOrStop(in);
-    const auto first = answer.find_first_not_of(' ');
-    return first != std::string::npos && (answer[first] == 'N' || answer[first] == 'n') ? 1 : 0;
+    return !answer.empty() && (answer[0] == 'N' || answer[0] == 'n') ? 1 : 0;
 }
 
 void ReportDataSetCount(std::ostream& out, int current, int total)
@@ -156,9 +155,9 @@ std::vector<double> ConsoleIo::askValues(const std::vector<std::string>& questio
     }
 }
 
-int ConsoleIo::askInteger(const std::vector<std::string>& question, int min, int max)
+int ConsoleIo::askInteger(const std::vector<std::string>& question, const AnswerField& field)
 {
-    return static_cast<int>(askValues(question, {IntegerField(min, max)})[0]);
+    return static_cast<int>(askValues(question, {field})[0]);
 }
 
 }  // namespace engine

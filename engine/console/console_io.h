@@ -40,7 +40,7 @@ public:
     // the rest of the last line is ignored.
     std::vector<double> askValues(const std::vector<std::string>& question, const std::vector<AnswerField>& fields);
 
-    int askInteger(const std::vector<std::string>& question, int min, int max);
+    int askInteger(const std::vector<std::string>& question, const AnswerField& field);
 
 private:
     std::string readLine();

@@ -1,6 +1,7 @@
 #include "data_file_text.h"
 
 #include "line_format.h"
+#include "utf8_prefix.h"
 
 namespace engine {
 
@@ -17,8 +18,8 @@ void add(std::string& text, const Line& line)
 // Reals of the curve, pile and tip-movement lines.
 Line& wide(Line& line, float value) { return line.exponent(value, 15, 8); }
 
-// Reals of the layer and soil rows, each followed by a blank.
-Line& narrow(Line& line, float value) { return line.exponent(value, 10, 3).blanks(1); }
+// Reals of the soil rows, each followed by a blank, the last one of a line too.
+Line& narrow(Line& line, float value) { return line.exponent(value, 10, 3).text(" "); }
 
 void addAeRows(std::string& text, const ConsoleData& data)
 {
@@ -65,7 +66,7 @@ void addGeneratedCurves(std::string& text, const ConsoleData& data)
     for (const ConsoleData::Layer& layer : data.layers) {
         Line line;
         line.integer(++number, 5).blanks(1).integer(layer.soilCode, 4).blanks(1);
-        narrow(line, top).exponent(layer.bottom, 10, 3);
+        line.exponent(top, 10, 3).blanks(1).exponent(layer.bottom, 10, 3);
         add(text, line);
         top = layer.bottom;
     }
@@ -88,7 +89,7 @@ void addGeneratedCurves(std::string& text, const ConsoleData& data)
 std::string DataFileText(const ConsoleData& data)
 {
     std::string text;
-    add(text, Line().paddedText(data.title, TitleWidth));
+    add(text, Line().paddedText(Utf8Prefix(data.title, TitleWidth), TitleWidth));
     add(text, Line().integer(data.increments, 5).integer(data.printSwitch, 5).integer(data.unitSystem, 5));
     add(text, Line().integer(data.curveSource, 5));
     if (data.curveSource == 1)

@@ -15,16 +15,14 @@ namespace engine {
 
 namespace {
 
-// The extents of the tables the answers fill.
 constexpr std::size_t MaxNameLength = 255;
-constexpr int MaxAeRowCount = 50;
-constexpr int MaxUserCurveCount = 50;
-constexpr int MaxUserCurvePointCount = MaxCurvePoints;
-constexpr int MaxTipCurvePointCount = 50;
-constexpr int MaxLayerCount = 10;
-constexpr int MaxSoilRowCount = 20;
-constexpr int MaxTipMovementCount = 100;
-constexpr int MaxIncrementCount = 300;
+
+// The limits that the questions state are advice: an answer is refused only when it cannot be
+// written into the data file. Counts are written in five characters and may not be negative; the
+// choices in five characters and the soil codes in four.
+AnswerField CountField() { return IntegerField(0, 99999); }
+AnswerField ChoiceField() { return IntegerField(-9999, 99999); }
+AnswerField SoilCodeField() { return IntegerField(-999, 9999); }
 
 using Question = std::vector<std::string>;
 
@@ -56,7 +54,7 @@ public:
         askAeRows();
         data_.curveSource = io_.askInteger({"ENTER  1  IF YOU LIKE TO INPUT F-W AND Q-W CURVES EXTERNALLY;",
                                             "ENTER  2  IF YOU LIKE TO HAVE THEM GENERATED INTERNALLY"},
-                                           1, 2);
+                                           ChoiceField());
         if (data_.curveSource == 1)
             askEnteredCurves();
         else
@@ -82,7 +80,7 @@ private:
                                            "        INCHES AND FORCE IN POUNDS;",
                                            "OTHERWISE, ENTER 2, IF YOU ARE USING SI UNITS, LENGTH IN",
                                            "        METERS AND FORCE IN KILONEWTONS."},
-                                          1, 2);
+                                          ChoiceField());
         labels_ = labelsFor(data_.unitSystem);
     }
 
@@ -103,7 +101,7 @@ private:
         const int count = io_.askInteger({"HOW MANY POINTS ARE NEEDED TO DEFINE YOUR AE VS. DEPTH CURVE ?",
                                           "(MINIMUM = 2, MAXIMUM = 50; THE FIRST POINT AT THE PILE TOP, THE LAST",
                                           " AT THE PILE TIP; TWO POINTS AT ONE DEPTH GIVE A STEP)"},
-                                         2, MaxAeRowCount);
+                                         CountField());
         for (int i = 1; i <= count; ++i) {
             const auto row = io_.askValues({numbered("ENTER DEPTH BELOW THE PILE TOP AND AE FOR POINT", i),
                                             "   DEPTH, " + labels_.length + "   AE, " + labels_.force},
@@ -115,14 +113,12 @@ private:
     void askEnteredCurves()
     {
         const int curveCount =
-            io_.askInteger({"HOW MANY T-Z CURVE ARE YOU GOING TO INPUT ?", "(MINIMUM = 2, MAXIMUM = 50)"}, 2,
-                           MaxUserCurveCount);
+            io_.askInteger({"HOW MANY T-Z CURVE ARE YOU GOING TO INPUT ?", "(MINIMUM = 2, MAXIMUM = 50)"}, CountField());
         for (int k = 1; k <= curveCount; ++k) {
             const auto heading = io_.askValues(
                 {numbered("ENTER THE DEPTH OF T-Z CURVE", k) + " AND ITS NUMBER OF POINTS",
-                 "   DEPTH, " + labels_.length + "   POINTS (MINIMUM = 2, MAXIMUM = " +
-                     std::to_string(MaxUserCurvePointCount) + ")"},
-                {RealField(), IntegerField(2, MaxUserCurvePointCount)});
+                 "   DEPTH, " + labels_.length + "   POINTS (MINIMUM = 2, MAXIMUM = 100)"},
+                {RealField(), CountField()});
             ConsoleData::UserCurve curve{real(heading[0]), {}};
             const int pointCount = static_cast<int>(heading[1]);
             for (int i = 1; i <= pointCount; ++i) {
@@ -136,7 +132,7 @@ private:
         }
         const int tipCount = io_.askInteger({"HOW MANY POINTS ARE NEEDED TO DEFINE YOUR END LOAD VS. TIP MOVEMENT CURVE ?",
                                              "(MINIMUM = 2, MAXIMUM = 50; THE FIRST POINT IS 0, 0)"},
-                                            2, MaxTipCurvePointCount);
+                                            CountField());
         for (int i = 1; i <= tipCount; ++i) {
             const auto point = io_.askValues({numbered("ENTER END LOAD AND TIP MOVEMENT FOR POINT", i),
                                               "   END LOAD, " + labels_.force + "   TIP MOVEMENT, " + labels_.length},
@@ -148,7 +144,7 @@ private:
     void askGeneratedCurves()
     {
         const int layerCount =
-            io_.askInteger({"HOW MANY LAYERS ARE YOU GOING TO USE ?", "(MINIMUM = 1, MAXIMUM = 10)"}, 1, MaxLayerCount);
+            io_.askInteger({"HOW MANY LAYERS ARE YOU GOING TO USE ?", "(MINIMUM = 1, MAXIMUM = 10)"}, CountField());
         const Question soilCodes = {
             "THE SOIL CODES ARE:",
             "   1 = CLAY - COYLE AND REESE (1966) FOR DRIVEN PILES;",
@@ -162,7 +158,7 @@ private:
             ReportDataSetCount(io_.out(), i, layerCount);
             const auto layer = io_.askValues({"ENTER THE SOIL CODE AND THE DEEPEST COORDINATE OF THE LAYER",
                                               "   CODE (1 TO 4)   DEEPEST COORDINATE, " + labels_.length},
-                                             {IntegerField(1, 4), RealField()});
+                                             {SoilCodeField(), RealField()});
             data_.layers.push_back({static_cast<int>(layer[0]), real(layer[1])});
         }
         askStrengthRows();
@@ -173,7 +169,7 @@ private:
     {
         const int count = io_.askInteger({"HOW MANY POINTS ARE NEEDED TO DEFINE THE STRENGTH PARAMETERS VS. DEPTH ?",
                                           "(MINIMUM = 2, MAXIMUM = 20)"},
-                                         2, MaxSoilRowCount);
+                                         CountField());
         for (const char* line : {"TYPICAL VALUES OF E50:", "   Cu (LB/IN**2)      E50", "    1.7 -  3.5       0.020",
                                  "    3.5 -  6.9       0.010", "    6.9 - 13.9       0.007", "   13.9 - 27.8       0.005",
                                  "   27.8 - 55.6       0.004"})
@@ -193,7 +189,7 @@ private:
     {
         const int count = io_.askInteger({"HOW MANY POINTS ARE NEEDED TO DEFINE THE UNIT WEIGHT VS. DEPTH ?",
                                           "(MINIMUM = 2, MAXIMUM = 20)"},
-                                         2, MaxSoilRowCount);
+                                         CountField());
         for (int i = 1; i <= count; ++i) {
             const auto row = io_.askValues({numbered("ENTER DEPTH AND UNIT WEIGHT FOR POINT", i),
                                             "   DEPTH, " + labels_.length + "   UNIT WEIGHT, " + labels_.unitWeight},
@@ -206,7 +202,7 @@ private:
     {
         const int count = io_.askInteger({"HOW MANY TIP MOVEMENT WILL BE ASSUMED FOR YOUR ANALYSES ?",
                                           "(MAXIMUM = 100; IN ASCENDING ORDER, THE FIRST ONE POSITIVE)"},
-                                         1, MaxTipMovementCount);
+                                         CountField());
         for (int i = 1; i <= count; ++i) {
             const auto movement =
                 io_.askValues({numbered("ENTER TIP MOVEMENT", i) + ", " + labels_.length}, {RealField()});
@@ -218,12 +214,12 @@ private:
     {
         const auto control = io_.askValues({"ENTER THE NUMBER OF INCREMENTS (MAXIMUM = 300) AND THE TOLERANCE, " +
                                             labels_.length},
-                                           {IntegerField(1, MaxIncrementCount), RealField()});
+                                           {CountField(), RealField()});
         data_.increments = static_cast<int>(control[0]);
         data_.tolerance = real(control[1]);
         data_.printSwitch = io_.askInteger({"ENTER 1, IF LOAD-SETTLEMENT DATA ONLY ARE TO BE PRINTED;",
                                             "ENTER 0, IF ALL THE DATA ALONG THE PILE ARE TO BE PRINTED"},
-                                           0, 1);
+                                           ChoiceField());
     }
 
     ConsoleIo io_;

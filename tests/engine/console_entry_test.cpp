@@ -112,29 +112,47 @@ TEST(ConsoleEntry, TheProgramReadsStandardInputAndWritesTheFileItNames)
               std::string::npos);
 }
 
-TEST(ConsoleEntry, CountsOutOfRangeOrNotANumberAreAskedAgain)
+TEST(ConsoleEntry, AnswersBeyondTheLimitsStatedInTheQuestionsAreTaken)
 {
     std::vector<std::string> answers = GeneratedCurvesAnswers;
-    // The AE count: 60 exceeds its table of 50, "two" is not a number, then 2 is declined and
-    // given again.
-    answers[6] = "60\ntwo\n1.5\n2\nN\n2";
-    answers[4] = "3\n1";   // a unit system other than 1 or 2
-    answers[11] = "7 240\n1 240";  // soil codes run from 1 to 4
-    answers[21] = "0\n101\n3";     // tip movements: at least 1, at most 100
+    answers[4] = "3";              // a unit system other than 1 or 2
+    answers[11] = "6 240";         // soil codes are stated from 1 to 4
+    answers[21] = "0";             // tip movements are stated from 1 on
+    answers.erase(answers.begin() + 22, answers.begin() + 25);
+    answers[22] = "400 0.0001";    // increments are stated up to 300
+    answers[23] = "7";             // the print switch is stated as 0 or 1
+    RunFolder folder;
+    const Session session = runSession(confirmedAnswers(answers));
+    ASSERT_EQ(session.outcome, EntryOutcome::Written);
+    EXPECT_EQ(session.dialogue.find("OUT OF RANGE"), std::string::npos);
+    const std::string file = readWholeFile(folder.path() / "pile.dat");
+    EXPECT_NE(file.find("\r\n  400    7    3\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\n    1    6  0.000E+00  0.240E+03\r\n"), std::string::npos);
+    EXPECT_EQ(file.substr(file.size() - 7), "    0\r\n");
+}
+
+TEST(ConsoleEntry, NegativeOrUnwritableCountsAndTextsForNumbersAreAskedAgain)
+{
+    std::vector<std::string> answers = GeneratedCurvesAnswers;
+    // The AE count: -1 is no count, 100000 does not fit the five characters of its field, "two"
+    // and "1.5" are no whole numbers, then 2 is declined and given again.
+    answers[6] = "-1\n100000\ntwo\n1.5\n2\nN\n2";
+    answers[11] = "12345 240\n1 240";  // a soil code that does not fit its four characters
     RunFolder folder;
     const Session session = runSession(confirmedAnswers(answers));
     ASSERT_EQ(session.outcome, EntryOutcome::Written);
     EXPECT_EQ(readWholeFile(folder.path() / "pile.dat"), expectedFile("console_generated_curves.dat"));
-    EXPECT_NE(session.dialogue.find("THE VALUE 60 IS OUT OF RANGE; IT MUST LIE BETWEEN 2 AND 50"), std::string::npos);
-    EXPECT_NE(session.dialogue.find("THE VALUE 3 IS OUT OF RANGE; IT MUST LIE BETWEEN 1 AND 2"), std::string::npos);
-    EXPECT_NE(session.dialogue.find("THE VALUE 7 IS OUT OF RANGE; IT MUST LIE BETWEEN 1 AND 4"), std::string::npos);
-    EXPECT_NE(session.dialogue.find("THE VALUE 101 IS OUT OF RANGE; IT MUST LIE BETWEEN 1 AND 100"), std::string::npos);
+    EXPECT_NE(session.dialogue.find("THE VALUE -1 IS OUT OF RANGE; IT MUST LIE BETWEEN 0 AND 99999"), std::string::npos);
+    EXPECT_NE(session.dialogue.find("THE VALUE 100000 IS OUT OF RANGE; IT MUST LIE BETWEEN 0 AND 99999"),
+              std::string::npos);
+    EXPECT_NE(session.dialogue.find("THE VALUE 12345 IS OUT OF RANGE; IT MUST LIE BETWEEN -999 AND 9999"),
+              std::string::npos);
     EXPECT_EQ(occurrences(session.dialogue, "          ERROR OBTAINED IN THE ATTEMPTED\n"
                                             "          READING OF THE DATA. PLEASE TRY\n"
                                             "          THE SAME INFORMATION AGAIN, BUT\n"
                                             "          IN THE CORRECT FORMAT\n"),
               2u);  // "two" and "1.5" for a count
-    EXPECT_EQ(occurrences(session.dialogue, "HOW MANY POINTS ARE NEEDED TO DEFINE YOUR AE VS. DEPTH CURVE ?"), 5u);
+    EXPECT_EQ(occurrences(session.dialogue, "HOW MANY POINTS ARE NEEDED TO DEFINE YOUR AE VS. DEPTH CURVE ?"), 6u);
 }
 
 TEST(ConsoleEntry, RealsThatAreNotFiniteNumbersAreAskedAgain)
@@ -223,7 +241,9 @@ TEST(ConsoleEntry, SmallConsoleRoutinesWriteTheirTexts)
         const char* answer;
         int flag;
     };
-    for (const Case& c : {Case{"N\n", 1}, Case{"no\n", 1}, Case{"n", 1}, Case{"Y\n", 0}, Case{"\n", 0}, Case{"x\n", 0}}) {
+    // Only the first character counts: a leading blank answers yes.
+    for (const Case& c : {Case{"N\n", 1}, Case{"no\n", 1}, Case{"n", 1}, Case{"Y\n", 0}, Case{"\n", 0}, Case{"x\n", 0},
+                          Case{" N\n", 0}}) {
         std::istringstream in(c.answer);
         std::ostringstream question;
         EXPECT_EQ(ConfirmInput(in, question), c.flag) << c.answer;

@@ -80,6 +80,37 @@ TEST(CurveGeneration, TipBelowTheLastLayerHasNoTipCurve)
               std::string::npos);
 }
 
+TEST(CurveGeneration, ZeroTipAreaGivesATipCurveWithoutLoadAndTheRunGoesOn)
+{
+    std::string project = generatedProject({{1, 0.0f, 60.0f}}, 40.0f, 0.0f);
+    project.replace(project.find(" 12 113.1"), 9, " 12 0");
+    const ProjectRun result = runProject(project);
+    ASSERT_EQ(result.status, QuarvoStatusSound);
+    ASSERT_EQ(result.plot.tipCurve.size(), 10u);
+    for (const auto& [q, w] : result.plot.tipCurve)
+        EXPECT_EQ(q, 0.0f);
+    EXPECT_GT(result.plot.tipCurve.back().second, 0.0f);
+    ASSERT_EQ(result.plot.summary.size(), 1u);
+    EXPECT_EQ(result.plot.summary[0].tipLoad, 0.0f);
+    EXPECT_GT(result.plot.summary[0].headLoad, 0.0f);
+}
+
+TEST(CurveGeneration, UserTzCurvesWithoutSoilLayersHaveNoTipCurveAndNoTipLoad)
+{
+    const std::string project = "User t-z curves, tip curve from no layers\r\n4 1 1\r\n2 1 \r\n"
+                                "1\r\n1 0 2\r\n0 0\r\n5 0.1\r\n"  // one t-z curve
+                                "0\r\n"                               // no soil layers
+                                "1\r\n4E9 0\r\n1E-5 40 0 12 113.1\r\n1\r\n0.1\r\n 0\r\n 0\r\n 0\r\n 0\r\n";
+    const ProjectRun result = runProject(project);
+    ASSERT_EQ(result.status, QuarvoStatusSound);
+    EXPECT_TRUE(result.plot.tipCurve.empty());
+    ASSERT_EQ(result.plot.summary.size(), 1u);
+    EXPECT_EQ(result.plot.summary[0].tipLoad, 0.0f);
+    EXPECT_GT(result.plot.summary[0].headLoad, 0.0f);
+    EXPECT_NE(result.report.find("     NO Q-W CURVE AT THE PILE TIP: THE TIP LOAD IS TAKEN AS ZERO.\r\n"),
+              std::string::npos);
+}
+
 TEST(CurveGeneration, PileHeadAboveTheGroundCarriesNoSideLoadThere)
 {
     // Head 20 in above the ground: the two upper increments lie in the air.

@@ -43,41 +43,85 @@ TEST(EngineEntry, ExistingRunNotesKeepTheirContent)
     EXPECT_EQ(folder.read(".qv4r"), "notes of the engineer\r\n");
 }
 
-TEST(EngineEntry, MissingProjectFileStopsWithFileErrorAndCreatesNothing)
+TEST(EngineEntry, MissingProjectFileReplacesThePreviousResultsAndSaysSoInTheReport)
 {
     RunFolder folder;
     folder.writeStandardNamesFile();
+    writeWholeFile(folder.file(".qv4o"), "previous report");
+    writeWholeFile(folder.file(".qv4p"), "previous plot data");
 
     EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusFileError);
 
+    const std::string report = folder.read(".qv4o");
+    EXPECT_EQ(report.find("previous report"), std::string::npos);
+    EXPECT_NE(report.find("  QUARVO for Windows, Version 2021.4.1"), std::string::npos);
+    EXPECT_NE(report.find("**** FILE ERROR ****"), std::string::npos);
+    EXPECT_NE(report.find(folder.file(".qv4d").string()), std::string::npos);
+    EXPECT_EQ(folder.read(".qv4p"), "");
     EXPECT_FALSE(fs::exists(folder.file(".qv4d")));
-    EXPECT_FALSE(fs::exists(folder.file(".qv4o")));
-    EXPECT_FALSE(fs::exists(folder.file(".qv4p")));
-    EXPECT_FALSE(fs::exists(folder.file(".qv4r")));
 }
 
-TEST(EngineEntry, UnusableExchangeFileStopsWithFileError)
+TEST(EngineEntry, UnusableExchangeFileReplacesTheResultsItNames)
 {
     struct Case {
         const char* name;
         std::string names;
+        bool reportWritten;
     };
     const std::string project = "project.qv4d\r\n";
     const Case cases[] = {
-        {"missing", ""},
-        {"line 4 not an integer", "2021.4.1\r\n\r\n\r\nx\r\n" + project + "a.qv4o\r\na.qv4p\r\na.qv4r\r\n"},
-        {"blank report path", "2021.4.1\r\n\r\n\r\n0\r\n" + project + "  \r\na.qv4p\r\na.qv4r\r\n"},
-        {"truncated", "2021.4.1\r\n\r\n\r\n0\r\n" + project + "a.qv4o\r\n"},
+        {"line 4 not an integer", "2021.4.1\r\n\r\n\r\nx\r\n" + project + "a.qv4o\r\na.qv4p\r\na.qv4r\r\n", true},
+        {"blank report path", "2021.4.1\r\n\r\n\r\n0\r\n" + project + "  \r\na.qv4p\r\na.qv4r\r\n", false},
+        {"no plot-data path", "2021.4.1\r\n\r\n\r\n0\r\n" + project + "a.qv4o\r\n", true},
+        {"blank project path", "2021.4.1\r\n\r\n\r\n0\r\n\r\na.qv4o\r\na.qv4p\r\na.qv4r\r\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RunFolder folder;
         writeWholeFile(folder.file(".qv4d"), readWholeFile(fs::path(QUARVO_TEST_DATA_DIR) / "minimal_clay.qv4d"));
-        if (!c.names.empty())
-            folder.writeNamesFile(c.names);
+        writeWholeFile(folder.path() / "a.qv4o", "previous report");
+        writeWholeFile(folder.path() / "a.qv4p", "previous plot data");
+        folder.writeNamesFile(c.names);
 
         EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusFileError);
-        EXPECT_FALSE(fs::exists(folder.path() / "a.qv4o"));
+        const std::string report = readWholeFile(folder.path() / "a.qv4o");
+        if (c.reportWritten) {
+            EXPECT_NE(report.find("**** FILE ERROR ****"), std::string::npos);
+            EXPECT_NE(report.find("names.dat"), std::string::npos);
+        } else {
+            EXPECT_EQ(report, "previous report");
+        }
+        if (c.names.find("a.qv4p") != std::string::npos) {
+            EXPECT_EQ(readWholeFile(folder.path() / "a.qv4p"), "");
+        }
+        EXPECT_FALSE(fs::exists(folder.path() / "a.qv4r"));
+    }
+}
+
+TEST(EngineEntry, MissingExchangeFileTouchesNoFile)
+{
+    RunFolder folder;
+    folder.writeProjectFromFixture("minimal_clay.qv4d");
+    fs::remove(folder.path() / "names.dat");
+
+    EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusFileError);
+    EXPECT_FALSE(fs::exists(folder.file(".qv4o")));
+    EXPECT_FALSE(fs::exists(folder.file(".qv4p")));
+}
+
+TEST(EngineEntry, ExchangeFileWithoutTheFourthFileRunsAndCreatesNoFourthFile)
+{
+    RunFolder folder;
+    folder.writeProjectFromFixture("minimal_clay.qv4d");
+    for (const char* lastLineEnd : {"\r\n", ""}) {
+        SCOPED_TRACE(std::string("line end after line 7: ") + (*lastLineEnd ? "yes" : "no"));
+        folder.writeNamesFile("2021.4.1\r\n\r\n\r\n0\r\n" + folder.file(".qv4d").string() + "\r\n"
+                              + folder.file(".qv4o").string() + "\r\n" + folder.file(".qv4p").string() + lastLineEnd);
+
+        EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+        EXPECT_EQ(folder.read(".qv4o").find("FILE ERROR"), std::string::npos);
+        EXPECT_FALSE(folder.read(".qv4p").empty());
+        EXPECT_FALSE(fs::exists(folder.file(".qv4r")));
     }
 }
 

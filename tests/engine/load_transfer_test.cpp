@@ -220,20 +220,21 @@ TEST(LoadTransfer, ElementsBetweenCurvesInterpolateByDepthAndAboveTheFirstUseIt)
         int element;
         float depth;
         int first, second;
-        float weight;
+        float depthBelowFirst, spacing;
     };
     const Expected expected[] = {
-        {1, 25.0f, 2, 3, 0.75f},
-        {2, 15.0f, 2, 3, 0.25f},
-        {3, 5.0f, 1, 2, 0.5f},
-        {4, -5.0f, 1, 1, 0.0f},
+        {1, 25.0f, 2, 3, 15.0f, 20.0f},
+        {2, 15.0f, 2, 3, 5.0f, 20.0f},
+        {3, 5.0f, 1, 2, 5.0f, 10.0f},
+        {4, -5.0f, 1, 1, 0.0f, 0.0f},
     };
     for (const Expected& e : expected) {
         const ElementSetup& element = s->elementSetup[e.element];
         EXPECT_FLOAT_EQ(element.midpointDepth, e.depth) << e.element;
         EXPECT_EQ(element.firstCurve, e.first) << e.element;
         EXPECT_EQ(element.secondCurve, e.second) << e.element;
-        EXPECT_FLOAT_EQ(element.secondCurveWeight, e.weight) << e.element;
+        EXPECT_FLOAT_EQ(element.depthBelowFirstCurve, e.depthBelowFirst) << e.element;
+        EXPECT_FLOAT_EQ(element.curveSpacing, e.spacing) << e.element;
     }
 }
 

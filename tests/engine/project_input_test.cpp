@@ -1,6 +1,7 @@
 #include "analysis_date_time.h"
 #include "golden_files.h"
 #include "iquarvo.h"
+#include "plot_data.h"
 #include "run_folder.h"
 
 #include <gtest/gtest.h>
@@ -89,11 +90,6 @@ TEST(ProjectInput, CountsAndTypesOutsideTheTablesStopTheRunNamingRecordAndLine)
         {"no AE rows", baseProject(), {{8, "0"}},
          "record 7 (axial stiffness), line 8 of the project file: the number of axial stiffness rows is 0; it must "
          "lie between 1 and 50."},
-        {"zero diameter", baseProject(), {{11, "1E-5 480 0 0 113.1"}},
-         "record 8 (pile data), line 11 of the project file: the outer diameter is 0; it must be greater than zero."},
-        {"negative tip movement count", baseProject(), {{12, "-1"}},
-         "record 9 (tip movements), line 12 of the project file: the number of tip movements is -1; it must lie "
-         "between 0 and 100."},
         {"too many tip movements", baseProject(), {{12, "101"}},
          "record 9 (tip movements), line 12 of the project file: the number of tip movements is 101; it must lie "
          "between 0 and 100."},
@@ -130,6 +126,42 @@ TEST(ProjectInput, CountsAndTypesOutsideTheTablesStopTheRunNamingRecordAndLine)
         EXPECT_EQ(lastLine(folder.read(".qv4o")), "     Error in " + c.message);
         EXPECT_TRUE(fs::exists(folder.file(".qv4p")));
     }
+}
+
+TEST(ProjectInput, NegativeTipMovementCountSolvesNoTipMovementAndReadsTheLaterRecords)
+{
+    std::vector<std::string> project = baseProject();
+    project[11] = "-3";
+    project[15] = " 1";
+    project.push_back("2 1");  // Q-w modification factors after the tip movements
+    RunFolder folder;
+    folder.writeProject(joined(project));
+
+    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::string report = folder.read(".qv4o");
+    EXPECT_EQ(report.find("USER-DEFINED TIP MOVEMENTS"), std::string::npos);
+    EXPECT_EQ(report.find("APPLIED TIP MOVEMENT"), std::string::npos);
+    EXPECT_NE(report.find("Q-Multiplier"), std::string::npos);
+    const PlotData plot = parsePlotData(folder.read(".qv4p"));
+    EXPECT_EQ(plot.tipMovements, 0);
+    EXPECT_EQ(plot.increments, 10);
+    EXPECT_TRUE(plot.elementRows.empty());
+    EXPECT_TRUE(plot.summary.empty());
+}
+
+TEST(ProjectInput, TitleIsCutBeforeACharacterThatWouldBeSplit)
+{
+    // 71 letters, then a two-byte character across the 72nd byte.
+    const std::string kept(71, 'A');
+    std::vector<std::string> project = baseProject();
+    project[0] = kept + "\xC3\xA9 and more";
+    RunFolder folder;
+    folder.writeProject(joined(project));
+
+    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::string report = folder.read(".qv4o");
+    EXPECT_EQ(report.find('\xC3'), std::string::npos);
+    EXPECT_NE(report.find("\r\n " + kept + " \r\n"), std::string::npos);
 }
 
 TEST(ProjectInput, TruncatedFileStopsAtTheRecordItEndsIn)

@@ -271,8 +271,6 @@ TEST(QwCurves, DataThatLeaveNoCurveAreRefusedWithStatusThree)
          "THE OUTER DIAMETER OF THE PILE IS NOT POSITIVE; NO Q-W CURVE CAN BE GENERATED"},
         {"negative diameter", [](EngineState& s) { s.OD = -1.0f; }, all,
          "THE OUTER DIAMETER OF THE PILE IS NOT POSITIVE; NO Q-W CURVE CAN BE GENERATED"},
-        {"zero tip area", [](EngineState& s) { s.AREA = 0.0f; }, all,
-         "THE TIP AREA OF THE PILE IS NOT POSITIVE; NO Q-W CURVE CAN BE GENERATED"},
         {"zero strain", [](EngineState& s) { s.EE50[1] = s.EE50[2] = 0.0f; },
          [](const TipType& t) { return t.type == 1; },
          "THE STRAIN E50 AT THE PILE TIP IS NOT POSITIVE; NO Q-W CURVE CAN BE GENERATED"},

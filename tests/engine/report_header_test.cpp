@@ -91,7 +91,7 @@ TEST(ReportHeader, FileLinesSplitThePathsIntoFolderAndName)
     };
     for (const Case& c : cases) {
         auto s = std::make_unique<EngineState>();
-        ExchangeFile exchange{"2021.4.1", c.project, c.report, c.plot, "notes.qv4r"};
+        ExchangeFile exchange{"2021.4.1", c.project, c.report, c.plot, "notes.qv4r", ""};
         const auto lines =
             linesOf(writtenText([&](std::FILE* file) { WriteReportHeader(file, *s, exchange); }));
         ASSERT_GE(lines.size(), 14u);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -131,6 +133,65 @@ TEST(TipMovementSolution, NoTipCurveMeansNoTipLoadAndTheReportSaysSo)
     expectRelativelyNear(result.plot.summary[0].headLoad, Pi * 12.0f * 480.0f * 4.0f, 1e-4f);
     EXPECT_NE(result.report.find("     NO Q-W CURVE AT THE PILE TIP: THE TIP LOAD IS TAKEN AS ZERO.\r\n"),
               std::string::npos);
+}
+
+TEST(TipMovementSolution, ZeroDiameterWithUserCurvesCarriesNoSideLoad)
+{
+    UserCurveProject project = plateauProject();
+    project.diameter = 0.0f;
+    project.tipMovements = {0.5f};
+    const ProjectRun result = runProject(project.text());
+    ASSERT_EQ(result.status, QuarvoStatusSound);
+    ASSERT_EQ(result.plot.summary.size(), 1u);
+    EXPECT_EQ(result.plot.summary[0].tipLoad, 20000.0f);
+    EXPECT_EQ(result.plot.summary[0].headLoad, 20000.0f);
+    for (const PlotData::ElementRow& row : result.plot.elementRows)
+        EXPECT_EQ(row.load, 20000.0f);
+}
+
+// The report's text of a value in sci(w.d), written by the C library.
+std::string scientificText(float value, int width, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%*.*E", width, decimals, static_cast<double>(value));
+    return text;
+}
+
+TEST(TipMovementSolution, LoadTransferBetweenTwoCurvesFollowsTheInterpolationFormulaDigitForDigit)
+{
+    // One rigid element whose midpoint at 265 lies between the curves at 111 and 463; both curves
+    // are flat at the movement reached, so t1 and t2 are the values given.
+    const float t1 = 20.82f, t2 = 14.02f, d1 = 111.0f, d2 = 463.0f, midpoint = 265.0f;
+    UserCurveProject project;
+    project.increments = 1;
+    project.printSwitch = 0;
+    project.tzCurves = {plateauCurve(d1, t1, 0.01f), plateauCurve(d2, t2, 0.01f)};
+    project.qwCurve = {{0.0f, 0.0f}, {1000.0f, 1.0f}};
+    project.stiffness = {{1.0e30f, 0.0f}, {1.0e30f, 178.0f}};
+    project.length = 178.0f;
+    project.head = 176.0f;
+    project.tipMovements = {0.5f};
+    const ProjectRun result = runProject(project.text());
+    ASSERT_EQ(result.status, QuarvoStatusSound);
+
+    const float t = t1 + (midpoint - d1) * (t2 - t1) / (d2 - d1);
+    EXPECT_NE(result.report.find("\r\n  265.0 " + scientificText(t, 10, 3) + " "), std::string::npos)
+        << "t = " << scientificText(t, 10, 3);
+}
+
+TEST(TipMovementSolution, TipMovementAtAPointOfTheTipCurveTakesTheInterpolationFormula)
+{
+    const float q1 = 2676.39f, q2 = 6983.85f, w1 = 1.273f, w2 = 1.899f;
+    UserCurveProject project = plateauProject();
+    project.qwCurve = {{0.0f, 0.0f}, {q1, w1}, {q2, w2}, {8000.0f, 3.0f}};
+    project.tipMovements = {w2};
+    const ProjectRun result = runProject(project.text());
+    ASSERT_EQ(result.status, QuarvoStatusSound);
+
+    const float tipLoad = q1 + (q2 - q1) * (w2 - w1) / (w2 - w1);
+    const std::string summaryEnd = scientificText(w2, 16, 4) + scientificText(tipLoad, 16, 4) + "\r\n";
+    EXPECT_NE(result.report.find(summaryEnd), std::string::npos) << summaryEnd;
+    EXPECT_NE(result.plotText.find(summaryEnd), std::string::npos) << summaryEnd;
 }
 
 TEST(TipMovementSolution, TipCurveEndingAtZeroMovementStopsTheRun)

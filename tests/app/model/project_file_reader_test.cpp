@@ -222,6 +222,21 @@ TEST_F(ProjectFileReaderTest, TellsTheEightFieldLayerLineByItsWordCount)
     EXPECT_EQ(data.OD, 18);
 }
 
+TEST_F(ProjectFileReaderTest, SandApiLayersReadTheirResidualRatio)
+{
+    // A layer of type 6 with nine fields on its top row and the earlier eight on its bottom row.
+    WriteWholeFile(folder.File("api_sand.qv4d"), "API sand\r\n50 0 1\r\n1 1 \r\n1\r\n"
+                                                 "1 6 0.0  1.00000000000000E+0002\r\n"
+                                                 "0.04 0.0  32 0.0  12 0.1 0.75 0.8 90\r\n"
+                                                 "0.042 0.0  34 20 0.15 0.7 1.1 120\r\n"
+                                                 "2\r\n4E9 0\r\n4E9 100\r\n1E-5 100 0 18 254.469\r\n"
+                                                 " 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n");
+    Open(folder.File("api_sand.qv4d"));
+    EXPECT_TRUE(hooks.readErrors.empty());
+    ExpectRow(Layer(tables, 0), 0, {0.04L, 0, 0, 32, 12, 0.1L, 0.75L, 0.8L, 90});
+    ExpectRow(Layer(tables, 0), 1, {0.042L, 0, 0, 34, 20, 0.15L, 0.7L, 1.1L, 120});
+}
+
 TEST_F(ProjectFileReaderTest, ADamagedFileKeepsWhatWasReadAndIsNeverSavedOver)
 {
     const std::vector<std::string> sound = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "grid_table.h"
@@ -301,6 +302,18 @@ TEST(ColumnStream, TheRegistryMapsTypeNumbersToClassesPerFamily)
     EXPECT_EQ(ColumnTypeIndex(TStringColumn::Class()), -1);
     RegisterColumnType(TStringColumn::Class(), 4);  // back as it was
     EXPECT_EQ(ColumnTypeIndex(TStringColumn::Class()), 4);
+}
+
+TEST(ColumnStreamDeathTest, AClassLeftRegisteredWhenTheFamilyEndsRaisesItsError)
+{
+    // A column class of some other module that never unregistered itself.
+    static const ColumnClassInfo<PlainFamily> strayClass{"TStrayColumn", nullptr};
+    EXPECT_DEATH(
+        {
+            RegisterColumnType(strayClass, 9);
+            std::exit(0);
+        },
+        "Column Type list not empty");
 }
 
 TEST(ColumnStream, ATableThatNamesItselfAsTemplateKeepsItsRowsWhenNoMoreCanBeMade)

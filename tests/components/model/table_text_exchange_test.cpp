@@ -73,6 +73,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, TerminatedLinesTest,
                                            LinesCase{"a\r\n\r\nb\n", {"a", "", "b"}},
                                            LinesCase{"a\n\rb\r\n", {"a", "", "b"}}, LinesCase{"\n", {""}}));
 
+class FileLinesTest : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(FileLinesTest, TakesEveryLineToTheEndOfTheFile)
+{
+    const std::vector<std::string_view> lines = FileLines(GetParam().text);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FileLinesTest,
+                         ::testing::Values(LinesCase{"", {}}, LinesCase{"1,2", {"1,2"}}, LinesCase{"a\nb", {"a", "b"}},
+                                           LinesCase{"a\nb\n", {"a", "b"}}, LinesCase{"a\r\nb", {"a", "b"}},
+                                           LinesCase{"a\rb", {"a", "b"}}, LinesCase{"a\r\n\r\nb", {"a", "", "b"}},
+                                           LinesCase{"\n", {""}}));
+
 TEST(HoldsMoreThanOneLineTest, CountsASecondLineWithOrWithoutItsEnd)
 {
     for (const char* text : {"", "1,2", "1,2\n", "1,2\r\n", "1,2\r"})
@@ -83,7 +97,7 @@ TEST(HoldsMoreThanOneLineTest, CountsASecondLineWithOrWithoutItsEnd)
 
 TEST(ImportedRowsTest, SkipsLinesWithAnotherCountOfNumbers)
 {
-    const auto rows = ImportedRows("1,2\nx\n3 4\n5,6,7\n", 2, 100, '.');
+    const auto rows = ImportedRows(TerminatedLines("1,2\nx\n3 4\n5,6,7\n"), 2, 100, '.');
     EXPECT_EQ(rows, (std::vector<Numbers>{{1, 2}, {3, 4}}));
 }
 
@@ -92,17 +106,19 @@ TEST(ImportedRowsTest, StopsAtTheRowLimit)
     std::string text;
     for (int i = 0; i < 150; ++i)
         text += std::to_string(i) + "," + std::to_string(2 * i) + "\r\n";
-    const auto rows = ImportedRows(text, 2, 100, '.');
+    const auto rows = ImportedRows(FileLines(text), 2, 100, '.');
     ASSERT_EQ(rows.size(), 100u);
     EXPECT_EQ(rows.back(), (Numbers{99, 198}));
 }
 
-TEST(ImportedRowsTest, TakesTheLastLineOnlyWithItsLineEnd)
+TEST(ImportedRowsTest, TakesTheLastLineWithoutItsLineEndFromAFileOnly)
 {
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         const std::string text = std::string("1,2") + lineEnd + "3,4";
-        EXPECT_EQ(ImportedRows(text, 2, 100, '.').size(), 1u) << "line end " << int(lineEnd[0]);
-        EXPECT_EQ(ImportedRows(text + lineEnd, 2, 100, '.').size(), 2u) << "line end " << int(lineEnd[0]);
+        EXPECT_EQ(ImportedRows(TerminatedLines(text), 2, 100, '.').size(), 1u) << "line end " << int(lineEnd[0]);
+        EXPECT_EQ(ImportedRows(TerminatedLines(text + lineEnd), 2, 100, '.').size(), 2u)
+            << "line end " << int(lineEnd[0]);
+        EXPECT_EQ(ImportedRows(FileLines(text), 2, 100, '.').size(), 2u) << "line end " << int(lineEnd[0]);
     }
 }
 
@@ -127,7 +143,7 @@ TEST(CopyCellSeparatorTest, CopiedRowsPasteBack)
             }
             text += "\r\n";
         }
-        EXPECT_EQ(ImportedRows(text, 3, 100, separator), table) << "separator " << separator;
+        EXPECT_EQ(ImportedRows(TerminatedLines(text), 3, 100, separator), table) << "separator " << separator;
     }
 }
 

@@ -267,6 +267,25 @@ TEST_F(ChartWindowTest, ReadingAFileTakesTheLinesWithTheRightCountOfNumbers)
     EXPECT_EQ(form->Grid->CellText(1, 1), "4");
 }
 
+TEST_F(ChartWindowTest, ReadingAFileTakesItsLastLineAlsoWithoutALineEnd)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("unterminated.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,2\n3,4\n5,6");
+    file.close();
+
+    CurveTable curve(4);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    ASSERT_EQ(curve.table.RowCount(), 3);
+    EXPECT_EQ(curve.table.GetFloatValue(0, 2), 5);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 2), 6);
+}
+
 TEST_F(ChartWindowTest, AFileOfOneLineChangesNothing)
 {
     QTemporaryDir folder;
@@ -536,6 +555,60 @@ TEST_F(ChartWindowTest, LeavingTheGridForAButtonCommitsTheEntry)
     Press(*form->Grid, Qt::Key_Tab);
     EXPECT_FALSE(form->Grid->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(curve.table.GetFloatValue(1, 1), 25);
+}
+
+TEST_F(ChartWindowTest, ARefusedEntryBlocksTheButtonsAndKeepsItsTextAndFocus)
+{
+    struct Case {
+        const char* name;
+        QPushButton* (*button)(TTableChartForm&);
+        void (*press)(QPushButton&);
+        int rowsAfterAction;
+    };
+    const auto click = [](QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); };
+    const Case cases[] = {
+        {"add", [](TTableChartForm& f) { return f.BtnAdd; }, click, 4},
+        {"insert", [](TTableChartForm& f) { return f.BtnIns; }, click, 4},
+        {"delete", [](TTableChartForm& f) { return f.BtnDel; }, click, 2},
+        {"paste", [](TTableChartForm& f) { return f.BtnClip; }, click, 2},
+        // As by a shortcut that leaves the focus where it is.
+        {"add while the focus stays in the grid", [](TTableChartForm& f) { return f.BtnAdd; },
+         [](QPushButton& button) { button.click(); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::clipboard()->setText("7,8\r\n9,10\r\n");
+        CurveTable curve(3);
+        curve.table.Show();
+        TTableChartForm* form = FormOf(curve.table);
+        QApplication::setActiveWindow(form);
+        form->Grid->setFocus();
+        form->Grid->setCurrentCell(1, 0);
+        Type(*form->Grid, "4/");
+        c.press(*c.button(*form));
+
+        EXPECT_EQ(prompts->messages.size(), 1);
+        EXPECT_EQ(curve.table.RowCount(), 3);
+        EXPECT_EQ(curve.table.GetFloatValue(0, 1), 1);
+        EXPECT_EQ(curve.table.GetFloatValue(0, 0), 0);
+        EXPECT_EQ(form->Grid->currentRow(), 1);
+        EXPECT_EQ(form->Grid->CurrentText(), "4/");
+        EXPECT_TRUE(QApplication::focusWidget() == form->Grid || form->Grid->isAncestorOf(QApplication::focusWidget()));
+
+        // A click that comes without the focus leaving the grid meets the refusal too.
+        c.button(*form)->click();
+        EXPECT_EQ(prompts->messages.size(), 2);
+        EXPECT_EQ(curve.table.RowCount(), 3);
+        EXPECT_EQ(form->Grid->CurrentText(), "4/");
+
+        // Once corrected, the entry is stored and the button acts.
+        Type(*form->Grid, "4/2");
+        c.press(*c.button(*form));
+        EXPECT_EQ(prompts->messages.size(), 2);
+        EXPECT_EQ(curve.table.RowCount(), c.rowsAfterAction);
+        prompts->messages.clear();
+        curve.table.Hide();
+    }
 }
 
 TEST_F(ChartWindowTest, ModalWindowReturnsWhenClosed)
