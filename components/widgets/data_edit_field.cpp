@@ -111,7 +111,8 @@ bool DataEditField::CloseQuery()
 void DataEditField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    // A field hidden with its closing window is not left by the user either.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason || !isVisible())
         return;
     CloseQuery();
 }

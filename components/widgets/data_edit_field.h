@@ -7,8 +7,10 @@
 // The message box and the refocusing themselves move the focus. While a commit runs, and until
 // the events of a refusal have been handled, the field neither validates again nor shows a second
 // message: a refusal is reported once and never loops. Losing the focus because the whole window
-// became inactive (another program, a message box, a menu) is no leaving of the field.
+// became inactive (another program, a message box, a menu), or because the field is hidden with its
+// closing window, is no leaving of the field.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -16,7 +18,6 @@
 
 #include "data_edit.h"
 
-class QLabel;
 
 class DataEditField : public QLineEdit {
 public:
