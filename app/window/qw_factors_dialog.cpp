@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QSpacerItem>
 
 #include "data_edit_field.h"
 #include "program_data.h"
@@ -44,6 +45,9 @@ TfrmQwFactors::TfrmQwFactors(IProjectDialogHost& host)
         grid->addWidget(field, row, 1);
         ++row;
     }
+    // Wide enough for the caption beside the icon and buttons of the title bar.
+    const int captionWidth = QFontMetrics(font()).horizontalAdvance(windowTitle()) + 100;
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), row, 0, 1, 2);
 }
 
 void TfrmQwFactors::Load()
