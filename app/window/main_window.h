@@ -58,6 +58,9 @@ public:
     // Enables the toolbar's buttons by the project's state.
     void CheckSpeedButtons();
 
+    // The unit switch: a real change rescales the project and its tables.
+    void UnitsClick(int units);
+
     TInputTables& Tables() { return fTables; }
     TResultPlots& Plots() { return fPlots; }
     const TMainMenus& Menus() const { return fMenus; }
@@ -83,6 +86,9 @@ private:
     // What follows a new project: caption, no results, buttons.
     void FileNewDone();
     void ConnectCommands();
+    // An option switch of the Options menu sets a field of the project.
+    template <class T>
+    void SetOption(T& field, T value);
     // Opens a file by its extension as the command line, a recent file or a dropped file does;
     // a file of another extension is not opened. False when nothing was opened.
     bool OpenByExtension(const std::string& fileName);

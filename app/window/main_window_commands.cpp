@@ -75,12 +75,46 @@ void TMainForm::ConnectCommands()
     showPlot(m.mtzcurves, m.SpeedButton9, fPlots.pltTZcurves);
     showPlot(m.mTip, m.SpeedButton11, fPlots.PltQW);
 
+    // The project's switches. Each marks the project changed when it changes a value, so that
+    // closing asks to save it.
+    for (QAction* units : {m.EnglishUnits, m.SIUnits})
+        Connect(*this, units, [this, units] { UnitsClick(units->data().toInt()); });
+    Connect(*this, m.TzGenerated, [this] { SetOption(ProgramData->UserTz, false); });
+    Connect(*this, m.TzEntered, [this] { SetOption(ProgramData->UserTz, true); });
+    Connect(*this, m.QwGenerated, [this] { SetOption(ProgramData->UserQw, false); });
+    Connect(*this, m.QwEntered, [this] { SetOption(ProgramData->UserQw, true); });
+    for (int method = 0; method < 3; ++method)
+        Connect(*this, m.LoadMethod[static_cast<std::size_t>(method)],
+                [this, method] { SetOption(ProgramData->Nloadmethod, method); });
+    Connect(*this, m.Downdrag1, [this] { SetOption(ProgramData->downdrag, ProgramData->downdrag == 0 ? 1 : 0); });
+    Connect(*this, m.ApplyFactors, [this] { SetOption(ProgramData->ModTZ, ProgramData->ModTZ == 0 ? 1 : 0); });
+    Connect(*this, m.ApplyQwFactors, [this] { SetOption(ProgramData->ModQw, ProgramData->ModQw == 0 ? 1 : 0); });
+
     ConnectMenuOpening(*this, m.WindowMenu, [this] { WindowMenuClick(); });
     connect(m.Cascade, &QAction::triggered, this, [this] { fWorkspace->cascadeSubWindows(); });
     connect(m.ArrangeIcons, &QAction::triggered, this, [this] { RunGuarded([this] { ArrangeIcons(); }); });
     for (QAction* item : m.WindowList)
         connect(item, &QAction::triggered, this,
                 [this, item] { RunGuarded([&] { ActivateMenuClick(item->data().toInt()); }); });
+}
+
+void TMainForm::UnitsClick(int units)
+{
+    if (units == ProgramData->Units())
+        return;
+    ProgramData->SetUnits(units);
+    SetDataChanged(true);
+    CheckSpeedButtons();
+}
+
+template <class T>
+void TMainForm::SetOption(T& field, T value)
+{
+    if (field != value) {
+        field = value;
+        SetDataChanged(true);
+    }
+    CheckSpeedButtons();
 }
 
 void TMainForm::CheckSpeedButtons()

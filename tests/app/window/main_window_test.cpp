@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "main_window_fixture.h"
@@ -286,6 +287,52 @@ TEST_F(MainWindowTest, AFileThatCannotBeReadIsReportedAndLeavesAProjectWithoutFi
     EXPECT_FALSE(window.DataChanged());
     // Saving it asks for a name, so the damaged file is not overwritten by what could be read.
     EXPECT_TRUE(ProgramData->NeedsSaveAs());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, OptionSwitchesMarkTheProjectChanged)
+{
+    TMainForm& window = Start();
+    const TMainMenus& m = window.Menus();
+    struct Switch {
+        QAction* action;
+        std::function<bool()> isSet;
+    };
+    const std::vector<Switch> switches{
+        {m.TzEntered, [] { return ProgramData->UserTz; }},
+        {m.QwEntered, [] { return ProgramData->UserQw; }},
+        {m.LoadMethod[2], [] { return ProgramData->Nloadmethod == 2; }},
+        {m.Downdrag1, [] { return ProgramData->downdrag == 1; }},
+        {m.ApplyFactors, [] { return ProgramData->ModTZ == 1; }},
+        {m.ApplyQwFactors, [] { return ProgramData->ModQw == 1; }},
+    };
+    for (const Switch& option : switches) {
+        window.SetDataChanged(false);
+        option.action->trigger();
+        EXPECT_TRUE(option.isSet()) << option.action->objectName().toStdString();
+        EXPECT_TRUE(window.DataChanged()) << option.action->objectName().toStdString();
+    }
+    // Choosing what is already chosen changes nothing.
+    window.SetDataChanged(false);
+    m.TzEntered->trigger();
+    m.LoadMethod[2]->trigger();
+    EXPECT_FALSE(window.DataChanged());
+}
+
+TEST_F(MainWindowTest, TheUnitSwitchRescalesAndMarksTheProjectChanged)
+{
+    TMainForm& window = Start();
+    ProgramData->PLength = 10;
+    window.Menus().EnglishUnits->trigger();
+    EXPECT_FALSE(window.DataChanged());
+    window.Menus().SIUnits->trigger();
+    EXPECT_EQ(ProgramData->Units(), 2);
+    EXPECT_NEAR(static_cast<double>(ProgramData->PLength), 10 / 39.37007874, 1e-12);
+    EXPECT_EQ(window.Tables().D2.Units(), 2);
+    EXPECT_TRUE(window.DataChanged());
 }
 
 }  // namespace
