@@ -39,6 +39,32 @@ QString QtPrompter::openFileName(const QString& filter, const QString& startFile
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startFile, qtFileFilter(filter));
 }
 
+Prompter::FileChoice QtPrompter::chooseFileToOpen(const QString& title, const QString& filter, const QString& startFile)
+{
+    const QStringList filters = qtFileFilter(filter).split(";;");
+    QFileDialog dialog(QApplication::activeWindow(), title, startFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(), static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
+QString QtPrompter::saveFileName(const QString& title, const QString& filter, const QString& proposedFile,
+                                 const QString& defaultSuffix)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(qtFileFilter(filter).split(";;"));
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposedFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 QString qtFileFilter(const QString& pairedFilter)
 {
     const QStringList parts = pairedFilter.split('|');

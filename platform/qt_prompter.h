@@ -9,6 +9,9 @@ public:
     void plain(const QString& text) override;
     Answer confirm(const QString& text) override;
     QString openFileName(const QString& filter, const QString& startFile) override;
+    FileChoice chooseFileToOpen(const QString& title, const QString& filter, const QString& startFile) override;
+    QString saveFileName(const QString& title, const QString& filter, const QString& proposedFile,
+                         const QString& defaultSuffix) override;
 };
 
 // Turns a filter of "Caption|pattern|Caption|pattern" pairs into Qt's ";;"-separated form.

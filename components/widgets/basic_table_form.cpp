@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "assign_error.h"
+#include "child_window_host.h"
 #include "dax_const.h"
 #include "grid_table.h"
 #include "grid_table_chart.h"
@@ -127,10 +128,11 @@ template <class F>
 void BasicTableForm<F>::Show()
 {
     if (fShown) {
-        raise();
-        activateWindow();
+        BringChildWindowToFront(*this);
         return;
     }
+    if (!fModal)
+        HostChildWindow(*this);
     show();
     fShown = true;
     FormShow();
@@ -140,8 +142,7 @@ template <class F>
 void BasicTableForm<F>::ShowModal()
 {
     if (fShown) {
-        raise();
-        activateWindow();
+        BringChildWindowToFront(*this);
         return;
     }
     fModal = true;
@@ -260,7 +261,8 @@ void BasicTableForm<F>::FormShow()
     BtnIns->move(m + RightEdge(BtnAdd), BtnIns->y());
     BtnDel->move(m + RightEdge(BtnIns), BtnDel->y());
     ShowExtras();
-    lblComments->setText(Text(table.Comments));
+    // The comments break their lines with carriage returns, which a label does not break at.
+    lblComments->setText(Text(table.Comments).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'));
     lblComments->adjustSize();
     lblComments->setVisible(!table.Comments.empty());
     ShowHelpPicture();
@@ -541,16 +543,16 @@ void BasicTableForm<F>::GridExit()
 }
 
 template <class F>
-void BasicTableForm<F>::FormDeactivate()
+bool BasicTableForm<F>::FormDeactivate()
 {
     if (fData == nullptr || fClosing || fShowingEntryError)
-        return;
-    if (!CommitCell() && !fModal) {
-        raise();
-        activateWindow();
-    }
+        return true;
+    const bool committed = CommitCell();
+    if (!committed && !fModal)
+        BringChildWindowToFront(*this);
     if (QWidget* focus = focusWidget())
         focus->clearFocus();
+    return committed;
 }
 
 template <class F>
@@ -698,8 +700,16 @@ void BasicTableForm<F>::FormClose()
 template <class F>
 bool BasicTableForm<F>::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowDeactivate)
-        RunGuarded([this] { FormDeactivate(); });
+    if (event->type() == QEvent::WindowDeactivate) {
+        bool committed = true;
+        RunGuarded([&] { committed = FormDeactivate(); });
+        // Whoever sent the deactivation learns that the entry was refused.
+        if (!committed) {
+            QWidget::event(event);
+            event->ignore();
+            return true;
+        }
+    }
     return QWidget::event(event);
 }
 

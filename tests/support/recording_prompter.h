@@ -21,6 +21,22 @@ public:
         return nextAnswer;
     }
     QString openFileName(const QString&, const QString&) override { return std::exchange(nextFileName, QString()); }
+    // The dialogs' titles in the order asked, and what the next open dialog answers.
+    QStringList dialogTitles;
+    int nextFilterIndex = 1;
+    FileChoice chooseFileToOpen(const QString& title, const QString&, const QString&) override
+    {
+        dialogTitles << title;
+        return {std::exchange(nextFileName, QString()), nextFilterIndex};
+    }
+    // The file each save dialog proposed.
+    QStringList proposedFiles;
+    QString saveFileName(const QString& title, const QString&, const QString& proposedFile, const QString&) override
+    {
+        dialogTitles << title;
+        proposedFiles << proposedFile;
+        return std::exchange(nextFileName, QString());
+    }
 };
 
 // Installs a recorder for the life of a test and restores the program's prompter afterwards.

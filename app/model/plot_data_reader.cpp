@@ -1,0 +1,236 @@
+#include "plot_data_reader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "format_settings.h"
+#include "general_format.h"
+#include "in_out_error.h"
+#include "input_tables.h"
+#include "program_data.h"
+#include "result_plots.h"
+#include "word_reader.h"
+
+namespace {
+
+// The library writes at most this many t-z curves.
+constexpr int MaxTzCurves = 100;
+constexpr long double InchesPerFoot = 12.0L;
+constexpr long double PoundsPerKip = 1000.0L;
+constexpr long double MillimetresPerMetre = 1000.0L;
+
+struct TzCurve {
+    long double depth = 0;
+    std::vector<TFloatPoint> points;
+};
+
+[[noreturn]] void Fail(const char* what)
+{
+    throw EInOutError(what);
+}
+
+class PlotDataReader {
+public:
+    PlotDataReader(const std::string& fileName, TResultPlots& plots, const TProgramData& project,
+                   const TInputTables& tables)
+        : fWords(fileName), fPlots(plots), fProject(project), fTables(tables)
+    {
+    }
+
+    void Read()
+    {
+        PresetCounts();
+        ReadTzCurves();
+        ReadQwCurve();
+        ReadCounts();
+        ReadElementRows();
+        if (fProject.downdrag == 1)
+            AddSoilSettlement();
+        ReadSummary();
+        for (TGraphPlot* plot : fPlots.All())
+            plot->SetUnits(fUnitFlag);
+    }
+
+private:
+    void PresetCounts()
+    {
+        for (TGraphPlot* plot : {&fPlots.pltLoad, &fPlots.pltDisp, &fPlots.pltDispDown, &fPlots.pltTZcurves,
+                                 &fPlots.PltExtraTZ})
+            plot->LimitActive = false;
+        for (TGraphPlot* plot : {&fPlots.pltSkin, &fPlots.pltUSkin, &fPlots.pltTip, &fPlots.pltTotal,
+                                 &fPlots.pltLoad, &fPlots.pltDisp, &fPlots.pltDispDown})
+            plot->SetLineCount(9);
+        fPlots.pltAxial.SetLineCount(1);
+        fPlots.pltCombine.SetLineCount(3);
+        fPlots.PltQW.SetLineCount(1);
+    }
+
+    // Block a. Every curve ends up with the point count of the longest, a shorter one repeating
+    // its last point.
+    void ReadTzCurves()
+    {
+        const int count = fWords.ReadInteger();
+        if (count < 0 || count > MaxTzCurves)
+            Fail("The plot data hold more t-z curves than the computation writes.");
+        std::vector<TzCurve> curves(static_cast<std::size_t>(count));
+        std::size_t longest = 2;
+        for (TzCurve& curve : curves) {
+            fWords.ReadInteger();  // the curve's number
+            const int points = fWords.ReadInteger();
+            if (points < 1)
+                Fail("A t-z curve of the plot data has no points.");
+            curve.depth = fWords.ReadFloat();
+            for (int j = 0; j < points; ++j) {
+                const long double t = fWords.ReadFloat();
+                const long double z = fWords.ReadFloat();
+                curve.points.push_back({z, t});
+            }
+            longest = std::max(longest, curve.points.size());
+        }
+        TGraphPlot& plot = fPlots.pltTZcurves;
+        plot.SetLineCount(count);
+        plot.SetCount(static_cast<int>(longest));
+        const std::string unit = fProject.Units() == 1 ? " in" : " m";
+        for (int i = 0; i < count; ++i) {
+            const TzCurve& curve = curves[static_cast<std::size_t>(i)];
+            TLine& line = *plot.GetLines(i);
+            line.SetLineName(FormatGeneral(curve.depth, 15, DecimalSeparator()) + unit);
+            for (int j = 0; j < static_cast<int>(longest); ++j)
+                line.GetPoint(j) = curve.points[std::min(static_cast<std::size_t>(j), curve.points.size() - 1)];
+        }
+    }
+
+    // Block b: none when no tip curve was generated.
+    void ReadQwCurve()
+    {
+        const int count = fWords.ReadInteger();
+        if (count < 0)
+            Fail("The plot data hold a negative point count.");
+        std::vector<TFloatPoint> points;
+        for (int j = 0; j < count; ++j) {
+            const long double q = fWords.ReadFloat();
+            const long double w = fWords.ReadFloat();
+            points.push_back({q, w});
+        }
+        TGraphPlot& plot = fPlots.PltQW;
+        plot.SetCount(count);
+        for (int j = 0; j < count; ++j)
+            plot.GetData(0, j) = points[static_cast<std::size_t>(j)];
+    }
+
+    // Block c: tip movements, rows per tip movement, unit system.
+    void ReadCounts()
+    {
+        fTipMovements = fWords.ReadInteger();
+        fRows = fWords.ReadInteger();
+        fUnitFlag = fWords.ReadInteger();
+        if (fTipMovements < 1)
+            Fail("The plot data hold no tip movements.");
+        if (fRows < 1)
+            Fail("The plot data hold no rows per tip movement.");
+        if (fUnitFlag != 1 && fUnitFlag != 2)
+            Fail("The plot data name no unit system.");
+    }
+
+    // Block d: depth, load and movement of every element, from the tip up, per tip movement.
+    void ReadElementRows()
+    {
+        struct Row {
+            long double depth, load, movement;
+        };
+        std::vector<Row> rows;
+        for (int i = 0; i < fTipMovements; ++i)
+            for (int j = 0; j < fRows; ++j) {
+                Row row;
+                row.depth = fWords.ReadFloat();
+                row.load = fWords.ReadFloat();
+                row.movement = fWords.ReadFloat();
+                if (fUnitFlag == 1) {
+                    row.depth /= InchesPerFoot;
+                    row.load /= PoundsPerKip;
+                } else {
+                    row.movement *= MillimetresPerMetre;
+                }
+                rows.push_back(row);
+            }
+        TGraphPlot& load = fPlots.pltLoad;
+        TGraphPlot& disp = fPlots.pltDisp;
+        TGraphPlot& dispDown = fPlots.pltDispDown;
+        for (TGraphPlot* plot : {&load, &disp, &dispDown}) {
+            plot->SetLineCount(fTipMovements);
+            plot->SetCount(fRows);
+        }
+        if (fProject.downdrag == 1)
+            dispDown.SetLineCount(fTipMovements + 1);
+        auto row = rows.begin();
+        for (int i = 0; i < fTipMovements; ++i)
+            for (int j = 0; j < fRows; ++j, ++row) {
+                load.GetData(i, j) = {row->load, row->depth};
+                disp.GetData(i, j) = {row->movement, row->depth};
+                dispDown.GetData(i, j) = {row->movement, row->depth};
+            }
+    }
+
+    // The soil settlement profile from the project's table, beside the pile's movements.
+    void AddSoilSettlement()
+    {
+        const TGridTableChart& table = fTables.TblSettlement2;
+        TLine& line = *fPlots.pltDispDown.GetLines(fTipMovements);
+        line.SetCount(table.RowCount());
+        for (int r = 0; r < table.RowCount(); ++r) {
+            long double depth = table.GetFloatValue(0, r);
+            long double settlement = table.GetFloatValue(1, r);
+            if (table.Units() == 1)
+                depth /= InchesPerFoot;
+            else
+                settlement *= MillimetresPerMetre;
+            line.GetPoint(r) = {settlement, depth};
+        }
+        line.SetLineName("Soil Settl.");
+    }
+
+    // Block e: head load against head movement, one point per tip movement, starting at the
+    // origin when the first head load is positive.
+    void ReadSummary()
+    {
+        std::vector<TFloatPoint> points;
+        for (int j = 1; j <= fTipMovements; ++j) {
+            long double headLoad = fWords.ReadFloat();
+            const long double headMovement = fWords.ReadFloat();
+            fWords.ReadFloat();  // tip movement
+            fWords.ReadFloat();  // tip load
+            if (fUnitFlag == 1)
+                headLoad /= PoundsPerKip;
+            points.push_back({headLoad, headMovement});
+        }
+        TGraphPlot& plot = fPlots.pltAxial;
+        plot.SetCount(fTipMovements + 1);
+        for (int j = 1; j <= fTipMovements; ++j)
+            plot.GetData(0, j) = points[static_cast<std::size_t>(j - 1)];
+        plot.GetData(0, 0) = plot.GetData(0, 1).x > 0 ? TFloatPoint{0, 0} : plot.GetData(0, 1);
+    }
+
+    TWordReader fWords;
+    TResultPlots& fPlots;
+    const TProgramData& fProject;
+    const TInputTables& fTables;
+    int fTipMovements = 0;
+    int fRows = 0;
+    int fUnitFlag = 1;
+};
+
+}  // namespace
+
+bool ReadPlotData(const std::string& fileName, TResultPlots& plots, const TProgramData& project,
+                  const TInputTables& tables, std::string* error)
+{
+    try {
+        PlotDataReader reader(fileName, plots, project, tables);
+        reader.Read();
+    } catch (const EInOutError& failure) {
+        if (error != nullptr)
+            *error = failure.what();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#include "child_window_host.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace {
+ChildWindowHost*& CurrentHost()
+{
+    static ChildWindowHost* host = nullptr;
+    return host;
+}
+}  // namespace
+
+void SetChildWindowHost(ChildWindowHost* host)
+{
+    CurrentHost() = host;
+}
+
+void HostChildWindow(QWidget& window)
+{
+    if (ChildWindowHost* host = CurrentHost())
+        host->Adopt(window);
+}
+
+void BringChildWindowToFront(QWidget& window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        if (frame->isMinimized())
+            frame->showNormal();
+        if (QMdiArea* area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+        frame->raise();
+        return;
+    }
+    window.raise();
+    window.activateWindow();
+}
