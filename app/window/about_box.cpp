@@ -8,41 +8,48 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <vector>
 
 #include "local_address.h"
 #include "process_start.h"
+#include "settings_store.h"
 
 namespace {
-
-QString SettingOrDefault(const char* name, const char* fallback)
-{
-    QSettings settings("Marlek", "QUARVO");
-    settings.beginGroup("2021.4.1");
-    const QString value = settings.value(name).toString().trimmed();
-    return value.isEmpty() ? QString(fallback) : value;
-}
 
 QString Link(const QString& target, const QString& text)
 {
     return QString("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped());
 }
 
+// Only a web page is opened from the web link, whatever else the setting names.
+bool IsWebAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+}
+
+// A plain mailbox: the mail link adds no header, body or second recipient to the new message.
+bool IsMailAddress(const QString& address)
+{
+    static const QRegularExpression mailbox(R"(^[^@\s?&,;:<>"]+@[^@\s?&,;:<>"]+\.[^@\s?&,;:<>"]+$)");
+    return mailbox.match(address).hasMatch();
+}
+
+void ShowLink(QLabel& label, const QString& target, const QString& text, bool usable)
+{
+    label.setVisible(usable);
+    label.setText(usable ? Link(target, text) : QString());
+}
+
 }  // namespace
 
-QString MakerWebAddress()
-{
-    return SettingOrDefault("Web Address", "https://www.marlek.com");
-}
-
-QString SupportMailAddress()
-{
-    return SettingOrDefault("Support Address", "support@marlek.com");
-}
-
-TAboutBox::TAboutBox(const QString& version, const QString& releaseDate, QWidget* parent)
+TAboutBox::TAboutBox(const SettingsStore& settings, const QString& version, const QDate& releaseDate,
+                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       ProductName(new QLabel("QUARVO")),
@@ -56,6 +63,7 @@ TAboutBox::TAboutBox(const QString& version, const QString& releaseDate, QWidget
       WebLink(new QLabel),
       MailLink(new QLabel),
       OKButton(new QPushButton("OK")),
+      fSettings(settings),
       fVersion(version),
       fReleaseDate(releaseDate)
 {
@@ -117,12 +125,14 @@ void TAboutBox::FormActivate()
     const QLocale locale;
     Version->setText("Version " + fVersion);
     lbltoday->setText(locale.toString(fToday(), QLocale::ShortFormat));
-    lblrelease->setText(fReleaseDate);
+    lblrelease->setText(locale.toString(fReleaseDate, QLocale::ShortFormat));
     lblIPAddress->setText(localIP());
-    const QString web = MakerWebAddress();
-    const QString mail = SupportMailAddress();
-    WebLink->setText(Link(web, web));
-    MailLink->setText(Link("mailto:" + mail, mail));
+    const std::vector<QString> addresses =
+        fSettings.Read({WebAddressSetting, SupportAddressSetting}).value_or(std::vector<QString>(2));
+    const QString web = addresses[0].trimmed();
+    const QString mail = addresses[1].trimmed();
+    ShowLink(*WebLink, web, web, IsWebAddress(web));
+    ShowLink(*MailLink, "mailto:" + mail, mail, IsMailAddress(mail));
 }
 
 void TAboutBox::showEvent(QShowEvent* event)

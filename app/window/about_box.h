@@ -12,16 +12,20 @@
 
 class QLabel;
 class QPushButton;
+class SettingsStore;
 
 class TAboutBox : public QDialog {
 public:
-    // The program's version ("2021.4.1") and the release date in the user's short date format.
-    TAboutBox(const QString& version, const QString& releaseDate, QWidget* parent = nullptr);
+    // The program's version ("2021.4.1") and the release date of this version; the settings hold
+    // the addresses behind the two links ("Web Address", "Support Address").
+    TAboutBox(const SettingsStore& settings, const QString& version, const QDate& releaseDate,
+              QWidget* parent = nullptr);
 
     // Where today's date comes from (the system clock unless a test sets another).
     void SetClock(std::function<QDate()> today) { fToday = std::move(today); }
 
-    // Fills the version, today's date, the release date, the network address and the links.
+    // Fills the version, today's date, the release date, the network address and the links. A
+    // link whose setting holds no usable address is not shown.
     void FormActivate();
 
     QLabel* const ProductName;
@@ -40,12 +44,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    const SettingsStore& fSettings;
     QString fVersion;
-    QString fReleaseDate;
+    QDate fReleaseDate;
     std::function<QDate()> fToday = [] { return QDate::currentDate(); };
 };
 
-// The settings that hold the two addresses behind the links (group "2021.4.1" of the program's
-// settings), with the values used while none is set.
-QString MakerWebAddress();
-QString SupportMailAddress();
+// The settings of the two links, beside the program's other settings.
+inline constexpr const char* WebAddressSetting = "Web Address";
+inline constexpr const char* SupportAddressSetting = "Support Address";

@@ -28,12 +28,12 @@ TDlgOptions::TDlgOptions(IProjectDialogHost& host)
 
 void TDlgOptions::Load()
 {
-    EdtWord->setText(Host().WordProcessor());
+    EdtWord->setText(Host().WordProcessorPath());
 }
 
 void TDlgOptions::WriteBack()
 {
-    Host().SetWordProcessor(EdtWord->text());
+    Host().SetWordProcessorPath(EdtWord->text());
 }
 
 void TDlgOptions::BtnBrowseClick()

@@ -1,15 +1,23 @@
 #include "project_dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "child_window_host.h"
 #include "data_edit_field.h"
 #include "guarded_handler.h"
 #include "program_data.h"
 
-ProjectDialog::ProjectDialog(IProjectDialogHost& host, ProjectDialogKind kind) : fHost(host), fKind(kind) {}
+ProjectDialog::ProjectDialog(IProjectDialogHost& host, ProjectDialogKind kind) : fHost(host), fKind(kind)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && isAncestorOf(now))
+            fActiveControl = now;
+    });
+}
 
 TProgramData* ProjectDialog::Project()
 {
@@ -23,7 +31,10 @@ QMdiSubWindow* ProjectDialog::SubWindow() const
 
 void ProjectDialog::FormActivate()
 {
-    RunGuarded([this] { Load(); });
+    RunGuarded([this] {
+        Load();
+        fLoaded = true;
+    });
 }
 
 bool ProjectDialog::FormDeactivate()
@@ -33,16 +44,15 @@ bool ProjectDialog::FormDeactivate()
         QMetaObject::invokeMethod(
             this,
             [this] {
-                QMdiSubWindow* window = SubWindow();
-                if (window != nullptr && window->mdiArea() != nullptr && !fClosed)
-                    window->mdiArea()->setActiveSubWindow(window);
+                if (!fClosed)
+                    BringChildWindowToFront(*this);
             },
             Qt::QueuedConnection);
         return false;
     }
     bool written = false;
     RunGuarded([&] {
-        WriteBack();
+        WriteBackLoaded();
         written = true;
     });
     return written;
@@ -57,14 +67,30 @@ long double ProjectDialog::ValueOf(const DataEditField& field, long double curre
 
 bool ProjectDialog::FocusedFieldAccepts()
 {
-    auto* field = dynamic_cast<DataEditField*>(focusWidget());
+    auto* field = dynamic_cast<DataEditField*>(fActiveControl.data());
     return field == nullptr || !field->isEnabled() || field->CloseQuery();
+}
+
+void ProjectDialog::WriteBackLoaded()
+{
+    if (fLoaded)
+        WriteBack();
 }
 
 bool ProjectDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange)
-        WatchSubWindowActivation();
+    // A spontaneous deactivation is the whole program losing the focus, which leaves the dialog
+    // the active child.
+    if (event->type() == QEvent::WindowDeactivate && !event->spontaneous() && !fClosed) {
+        if (FormDeactivate()) {
+            fActive = false;
+        } else {
+            // Whoever sent the deactivation learns that the entry was refused.
+            QWidget::event(event);
+            event->ignore();
+            return true;
+        }
+    }
     return QWidget::event(event);
 }
 
@@ -81,58 +107,42 @@ void ProjectDialog::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    RunGuarded([this] { WriteBack(); });
+    RunGuarded([this] { WriteBackLoaded(); });
     fClosed = true;
     event->accept();
     fHost.DialogClosed(fKind);
 }
 
-void ProjectDialog::WatchSubWindowActivation()
+void ProjectDialog::WatchActivation()
 {
     disconnect(fActivationWatch);
-    QMdiSubWindow* window = SubWindow();
-    if (window == nullptr || window->mdiArea() == nullptr)
+    QMdiSubWindow* frame = SubWindow();
+    if (frame == nullptr || frame->mdiArea() == nullptr)
         return;
-    fActivationWatch = connect(window->mdiArea(), &QMdiArea::subWindowActivated, this,
-                               [this](QMdiSubWindow* activated) { SubWindowActivated(activated); });
-}
-
-void ProjectDialog::SubWindowActivated(QMdiSubWindow* activated)
-{
-    // No sub-window is active while the whole main window is inactive (another program in front);
-    // that is no change between the dialogs.
-    QMdiSubWindow* own = SubWindow();
-    if (fClosed || activated == nullptr || own == nullptr)
-        return;
-    if (activated == own) {
-        if (!fActive) {
+    // No child is active while the whole program is inactive; that is no change between children.
+    // A dialog whose deactivation was refused is still active: its return to the front must not
+    // overwrite the entry the user is correcting.
+    fActivationWatch = connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+        if (active != nullptr && active == SubWindow() && !fActive && !fClosed) {
             fActive = true;
             FormActivate();
         }
-        return;
-    }
-    // A refused write-back keeps the dialog active: it comes back to the front with the user's
-    // entry, which the next activation must not overwrite.
-    if (fActive && FormDeactivate())
-        fActive = false;
+    });
 }
 
-QMdiSubWindow* ShowProjectDialog(QMdiArea& area, ProjectDialog& dialog)
+void ShowProjectDialog(ProjectDialog& dialog)
 {
-    QMdiSubWindow* window = dialog.SubWindow();
-    if (window == nullptr) {
+    if (dialog.SubWindow() == nullptr) {
         // A single border: the dialog keeps the size of its contents.
         if (dialog.layout() != nullptr)
             dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
-        window = area.addSubWindow(&dialog, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                                Qt::WindowCloseButtonHint);
-        window->setAttribute(Qt::WA_DeleteOnClose);
+        dialog.adjustSize();
+        HostChildWindow(dialog);
+        dialog.WatchActivation();
     }
-    if (window->isMinimized())
-        window->showNormal();
-    else
-        window->show();
-    area.setActiveSubWindow(window);
-    return window;
+    dialog.show();
+    BringChildWindowToFront(dialog);
+    // Without a workspace there is no activation to load the fields.
+    if (dialog.SubWindow() == nullptr)
+        dialog.FormActivate();
 }

@@ -15,6 +15,6 @@ public:
     // dialog's open flag (TitleExists, cPPExists, SPExists, OptionsExists) and forgets it.
     virtual void DialogClosed(ProjectDialogKind kind) = 0;
     // The path of the external text editor (the main window's WordProcessor setting).
-    virtual QString WordProcessor() const = 0;
-    virtual void SetWordProcessor(const QString& path) = 0;
+    virtual QString WordProcessorPath() const = 0;
+    virtual void SetWordProcessorPath(const QString& path) = 0;
 };

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "local_address.h"
+#include "settings_store.h"
 
 namespace {
 
@@ -62,9 +63,18 @@ protected:
             previous = std::move(replaced);
     }
 
+    static void SetAddresses(const QString& web, const QString& mail)
+    {
+        QSettings settings("Marlek", "QUARVO");
+        settings.beginGroup("2021.4.1");
+        settings.setValue("Web Address", web);
+        settings.setValue("Support Address", mail);
+    }
+
     QTemporaryDir settingsFolder;
     std::unique_ptr<NetworkInterfaces> previous;
-    TAboutBox box{"2021.4.1", "1/15/21"};
+    SettingsStore settings{"Marlek", "QUARVO", "2021.4.1"};
+    TAboutBox box{settings, "2021.4.1", QDate(2021, 1, 15)};
 };
 
 NetworkInterfaceAddresses Ethernet(const QString& address)
@@ -83,7 +93,7 @@ TEST_F(AboutBoxTest, ShowsVersionReleaseAndTodayAtEachActivation)
     EXPECT_EQ(box.windowTitle(), "About QUARVO");
     EXPECT_EQ(box.ProductName->text(), "QUARVO");
     EXPECT_EQ(box.Version->text(), "Version 2021.4.1");
-    EXPECT_EQ(box.lblrelease->text(), "1/15/21");
+    EXPECT_EQ(box.lblrelease->text(), QLocale().toString(QDate(2021, 1, 15), QLocale::ShortFormat));
     EXPECT_EQ(box.lbltoday->text(), QLocale().toString(QDate(2021, 3, 4), QLocale::ShortFormat));
     box.hide();
 
@@ -117,17 +127,14 @@ TEST_F(AboutBoxTest, OkClosesWithTheResultOk)
 
 TEST_F(AboutBoxTest, LinksOpenTheAddressesOfTheSettings)
 {
-    {
-        QSettings settings("Marlek", "QUARVO");
-        settings.beginGroup("2021.4.1");
-        settings.setValue("Web Address", "https://example.org/quarvo");
-        settings.setValue("Support Address", "help@example.org");
-    }
+    SetAddresses("https://example.org/quarvo", "help@example.org");
     AddressRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "open");
     QDesktopServices::setUrlHandler("mailto", &recorder, "open");
     box.show();
 
+    EXPECT_TRUE(box.WebLink->isVisible());
+    EXPECT_TRUE(box.MailLink->isVisible());
     EXPECT_TRUE(box.WebLink->text().contains("https://example.org/quarvo"));
     EXPECT_TRUE(box.MailLink->text().contains("help@example.org"));
     emit box.WebLink->linkActivated("https://example.org/quarvo");
@@ -139,11 +146,34 @@ TEST_F(AboutBoxTest, LinksOpenTheAddressesOfTheSettings)
               (QList<QUrl>{QUrl("https://example.org/quarvo"), QUrl("mailto:help@example.org")}));
 }
 
-TEST_F(AboutBoxTest, LinksHaveAddressesWhenNoneIsSet)
+struct AddressCase {
+    const char* name;
+    QString web;
+    QString mail;
+    bool webShown;
+    bool mailShown;
+};
+
+class LinkSettings : public AboutBoxTest, public ::testing::WithParamInterface<AddressCase> {};
+
+// A link is shown only for an address that opens a web page or a new message to one mailbox.
+TEST_P(LinkSettings, ShowOnlyUsableAddresses)
 {
-    EXPECT_FALSE(MakerWebAddress().isEmpty());
-    EXPECT_FALSE(SupportMailAddress().isEmpty());
+    SetAddresses(GetParam().web, GetParam().mail);
+    box.show();
+    EXPECT_EQ(box.WebLink->isVisible(), GetParam().webShown);
+    EXPECT_EQ(box.MailLink->isVisible(), GetParam().mailShown);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, LinkSettings,
+    ::testing::Values(AddressCase{"Unset", "", "", false, false},
+                      AddressCase{"Plain", "http://example.org", " support@example.org ", true, true},
+                      AddressCase{"OtherSchemes", "file:///etc/passwd", "mailto:a@example.org", false, false},
+                      AddressCase{"ScriptAndExtraHeaders", "javascript:alert(1)", "a@example.org?bcc=b@example.org",
+                                  false, false},
+                      AddressCase{"NoServerOrDomain", "https://", "support@localhost", false, false}),
+    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

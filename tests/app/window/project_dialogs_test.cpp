@@ -18,8 +18,7 @@
 #include "pile_properties_dialog.h"
 #include "program_data.h"
 #include "qw_factors_dialog.h"
-#include "recording_prompter.h"
-#include "table_fakes.h"
+#include "main_window_fixture.h"
 #include "title_dialog.h"
 
 namespace {
@@ -30,32 +29,24 @@ class FakeHost : public IProjectDialogHost {
 public:
     void SetDataChanged(bool changed) override { dataChanged = changed; }
     void DialogClosed(ProjectDialogKind kind) override { open[kind] = false; }
-    QString WordProcessor() const override { return wordProcessor; }
-    void SetWordProcessor(const QString& path) override { wordProcessor = path; }
+    QString WordProcessorPath() const override { return wordProcessor; }
+    void SetWordProcessorPath(const QString& path) override { wordProcessor = path; }
 
     bool dataChanged = false;
     std::map<ProjectDialogKind, bool> open;
     QString wordProcessor;
 };
 
-// An MDI area in place of the main window, a new project, and the dialogs opened the way the main
-// window's commands open them.
-class ProjectDialogsTest : public ::testing::Test {
+// The program's main window hosts the dialogs in its workspace, as its commands open them, with a
+// new project.
+class ProjectDialogsTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        NewProgramData(tables, nullptr);
-        area.resize(1200, 800);
-        area.show();
-        area.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
-    }
-
-    void TearDown() override
-    {
-        area.closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ProgramData.reset();
+        TMainForm& window = Start();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_NE(ProgramData, nullptr);
     }
 
     template <class Dialog, class... Arguments>
@@ -63,17 +54,22 @@ protected:
     {
         auto* dialog = new Dialog(host, arguments...);
         host.open[dialog->Kind()] = true;
-        ShowProjectDialog(area, *dialog);
+        ShowProjectDialog(*dialog);
         Settle();
         return dialog;
     }
-    TfrmMaterial* OpenPileProperties() { return Open<TfrmMaterial>(tables.TblAE2); }
+    TfrmMaterial* OpenPileProperties() { return Open<TfrmMaterial>(fWindow->Tables().TblAE2); }
 
-    // Lets the events of the moment run (a refused field takes the focus back then).
+    QMdiArea& Area() const { return fWindow->Workspace(); }
+    QStringList& Messages() { return fPrompter->messages; }
+
+    // Lets the events of the moment run (a refused field takes the focus back then) and frees
+    // the windows that closed.
     static void Settle()
     {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The user clicks into the field, selects its text and types over it.
@@ -94,11 +90,7 @@ protected:
 
     static QString Label(DataEditField* field) { return field->EditLabel()->text(); }
 
-    FakeWindowFactory<TGridTableChart> tableWindows;
-    TInputTables tables;
     FakeHost host;
-    ScopedRecordingPrompter prompter;
-    QMdiArea area;
 };
 
 struct UnitLabels {
@@ -166,7 +158,7 @@ TEST_P(NumberOfIncrements, RefusedEntriesKeepTheFocus)
     TfrmMaterial* dialog = OpenPileProperties();
     Enter(dialog->DataNI, GetParam().typed);
 
-    EXPECT_EQ(prompter->messages, QStringList{GetParam().message});
+    EXPECT_EQ(Messages(), QStringList{GetParam().message});
     EXPECT_EQ(dialog->DataNI->text(), GetParam().textLeft);
     EXPECT_EQ(QApplication::focusWidget(), dialog->DataNI);
 }
@@ -192,7 +184,7 @@ TEST_F(ProjectDialogsTest, TipCoordinateFollowsLengthAndHeadWhileTheyAreTyped)
     QTest::keyClick(dialog->DataHC, '-');
     EXPECT_EQ(dialog->DataHC->text(), "-24-");
     EXPECT_EQ(dialog->DataTC->text(), "1176");
-    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('|').toStdString();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
 TEST_F(ProjectDialogsTest, TipCoordinateKeepsItsValueWhileTheLengthIsNoExpression)
@@ -201,14 +193,14 @@ TEST_F(ProjectDialogsTest, TipCoordinateKeepsItsValueWhileTheLengthIsNoExpressio
     Type(dialog->DataPL, "1200");
     Type(dialog->DataPL, "12*");
     EXPECT_EQ(dialog->DataTC->text(), "12");
-    EXPECT_EQ(prompter->messages, QStringList{"Entry could not be evaluated:\rinvalid expression"});
+    EXPECT_EQ(Messages(), QStringList{"Entry could not be evaluated:\rinvalid expression"});
 }
 
 TEST_F(ProjectDialogsTest, SwitchingWindowsWithABadEntryKeepsTheDialogInFront)
 {
     TfrmMaterial* pile = OpenPileProperties();
     auto* factors = Open<TfrmQwFactors>();
-    area.setActiveSubWindow(pile->SubWindow());
+    Area().setActiveSubWindow(pile->SubWindow());
     Settle();
     Enter(pile->DataPL, "1200");
     Type(pile->DataOD, "abc");
@@ -216,10 +208,10 @@ TEST_F(ProjectDialogsTest, SwitchingWindowsWithABadEntryKeepsTheDialogInFront)
     QTest::mouseClick(factors->DataQfactor, Qt::LeftButton);
     Settle();
 
-    EXPECT_EQ(area.activeSubWindow(), pile->SubWindow());
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
     EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
     EXPECT_EQ(pile->DataOD->text(), "abc");
-    EXPECT_EQ(prompter->messages,
+    EXPECT_EQ(Messages(),
               QStringList{"Entry could not be evaluated:\rinvalid character(s) in expression"});
     EXPECT_EQ(ProgramData->PLength, 0);
     EXPECT_EQ(ProgramData->OD, 0);
@@ -230,7 +222,7 @@ TEST_F(ProjectDialogsTest, CorrectedEntryIsWrittenBackAtTheNextSwitch)
 {
     TfrmMaterial* pile = OpenPileProperties();
     auto* factors = Open<TfrmQwFactors>();
-    area.setActiveSubWindow(pile->SubWindow());
+    Area().setActiveSubWindow(pile->SubWindow());
     Settle();
     Type(pile->DataOD, "abc");
     QTest::mouseClick(factors->DataQfactor, Qt::LeftButton);
@@ -240,7 +232,7 @@ TEST_F(ProjectDialogsTest, CorrectedEntryIsWrittenBackAtTheNextSwitch)
     QTest::mouseClick(factors->DataQfactor, Qt::LeftButton);
     Settle();
 
-    EXPECT_EQ(area.activeSubWindow(), factors->SubWindow());
+    EXPECT_EQ(Area().activeSubWindow(), factors->SubWindow());
     EXPECT_EQ(ProgramData->OD, 18);
     EXPECT_TRUE(host.dataChanged);
 }
@@ -251,13 +243,55 @@ TEST_F(ProjectDialogsTest, MenuDeactivationWithABadEntryWritesNothing)
     Enter(pile->DataOD, "30");
     Type(pile->DataArea, "1/0");
 
-    EXPECT_FALSE(pile->FormDeactivate());
+    EXPECT_FALSE(fWindow->DeactivateActiveChild());
     Settle();
 
-    EXPECT_EQ(prompter->messages, QStringList{"Division by zero"});
+    EXPECT_EQ(Messages(), QStringList{"Division by zero"});
     EXPECT_EQ(QApplication::focusWidget(), pile->DataArea);
     EXPECT_EQ(ProgramData->OD, 0);
     EXPECT_EQ(ProgramData->Tiparea, 0);
+}
+
+TEST_F(ProjectDialogsTest, CommandWithABadEntryDoesNotRun)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    const TProgramData* project = ProgramData.get();
+    Type(pile->DataOD, "abc");
+
+    fWindow->Menus().FileNew->trigger();
+    Settle();
+
+    EXPECT_EQ(ProgramData.get(), project);
+    EXPECT_TRUE(host.open[ProjectDialogKind::PileProperties]);
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
+}
+
+TEST_F(ProjectDialogsTest, CommandsCommitThePendingEntryFirst)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Type(pile->DataPL, "2*600");
+    EXPECT_TRUE(fWindow->DeactivateActiveChild());
+    EXPECT_EQ(ProgramData->PLength, 1200);
+    EXPECT_EQ(pile->DataPL->text(), "1200");
+    EXPECT_TRUE(host.dataChanged);
+}
+
+TEST_F(ProjectDialogsTest, SwitchingToATableWindowWithABadEntryKeepsTheDialogInFront)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    pile->EditDepths->click();
+    Settle();
+    Area().setActiveSubWindow(pile->SubWindow());
+    Settle();
+    Type(pile->DataArea, "abc");
+
+    Area().activateNextSubWindow();
+    Settle();
+
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataArea);
+    EXPECT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
 }
 
 TEST_F(ProjectDialogsTest, DeactivationWritesTheValuesBackAndMarksTheProjectChanged)
@@ -291,8 +325,8 @@ TEST_F(ProjectDialogsTest, LookingWithoutEditingLeavesTheProjectUnchanged)
 {
     TfrmMaterial* pile = OpenPileProperties();
     TfrmQwFactors* factors = Open<TfrmQwFactors>();
-    area.setActiveSubWindow(pile->SubWindow());
-    area.setActiveSubWindow(factors->SubWindow());
+    Area().setActiveSubWindow(pile->SubWindow());
+    Area().setActiveSubWindow(factors->SubWindow());
     factors->SubWindow()->close();
     pile->SubWindow()->close();
     Settle();
@@ -320,10 +354,10 @@ TEST_F(ProjectDialogsTest, ActivationShowsTheCurrentProjectData)
     TfrmMaterial* pile = OpenPileProperties();
     TfrmQwFactors* factors = Open<TfrmQwFactors>();
     ProgramData->OD = 24;
-    area.setActiveSubWindow(pile->SubWindow());
+    Area().setActiveSubWindow(pile->SubWindow());
     EXPECT_EQ(pile->DataOD->text(), "24");
     ProgramData->QFactor = 0.5L;
-    area.setActiveSubWindow(factors->SubWindow());
+    Area().setActiveSubWindow(factors->SubWindow());
     EXPECT_EQ(factors->DataQfactor->text(), "0.5");
 }
 
@@ -345,9 +379,9 @@ TEST_F(ProjectDialogsTest, CloseIsRefusedWhileAFieldRefusesItsEntry)
     pile->SubWindow()->close();
     Settle();
 
-    ASSERT_EQ(area.subWindowList().size(), 1);
+    ASSERT_EQ(Area().subWindowList().size(), 1);
     EXPECT_TRUE(host.open[ProjectDialogKind::PileProperties]);
-    EXPECT_EQ(prompter->messages.size(), 1);
+    EXPECT_EQ(Messages().size(), 1);
     EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
 }
 
@@ -356,20 +390,19 @@ TEST_F(ProjectDialogsTest, DialogsOfAProjectBeingReplacedCloseWhateverTheyHold)
     TfrmMaterial* pile = OpenPileProperties();
     Type(pile->DataOD, "abc");
 
-    ProgramData.reset();
-    area.closeAllSubWindows();
+    fWindow->FileNewClick();
     Settle();
 
-    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(Area().subWindowList().isEmpty());
     EXPECT_FALSE(host.open[ProjectDialogKind::PileProperties]);
-    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('|').toStdString();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
 TEST_F(ProjectDialogsTest, TwoDialogsOpenSideBySideWithTheirOwnFlags)
 {
     TfrmMaterial* pile = OpenPileProperties();
     TfrmQwFactors* factors = Open<TfrmQwFactors>();
-    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(Area().subWindowList().size(), 2);
     EXPECT_NE(pile->SubWindow(), factors->SubWindow());
 
     factors->SubWindow()->close();
@@ -377,7 +410,7 @@ TEST_F(ProjectDialogsTest, TwoDialogsOpenSideBySideWithTheirOwnFlags)
 
     EXPECT_FALSE(host.open[ProjectDialogKind::QwFactors]);
     EXPECT_TRUE(host.open[ProjectDialogKind::PileProperties]);
-    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(Area().subWindowList().size(), 1);
     Enter(pile->DataOD, "36");
     pile->FormDeactivate();
     EXPECT_EQ(ProgramData->OD, 36);
@@ -387,19 +420,20 @@ TEST_F(ProjectDialogsTest, ShowingAnOpenDialogAgainKeepsOneWindow)
 {
     TfrmMaterial* pile = OpenPileProperties();
     Open<TfrmQwFactors>();
-    ShowProjectDialog(area, *pile);
+    ShowProjectDialog(*pile);
     Settle();
-    EXPECT_EQ(area.subWindowList().size(), 2);
-    EXPECT_EQ(area.activeSubWindow(), pile->SubWindow());
+    EXPECT_EQ(Area().subWindowList().size(), 2);
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
 }
 
 TEST_F(ProjectDialogsTest, AxialStiffnessButtonShowsItsTable)
 {
     TfrmMaterial* pile = OpenPileProperties();
     pile->EditDepths->click();
-    ASSERT_EQ(tableWindows.tables.size(), 1u);
-    EXPECT_EQ(tableWindows.tables[0], &tables.TblAE2);
-    EXPECT_EQ(tableWindows.windows[0]->shows, 1);
+    Settle();
+    ASSERT_NE(fWindow->Tables().TblAE2.Form(), nullptr);
+    EXPECT_EQ(Area().subWindowList().size(), 2);
+    EXPECT_EQ(Area().activeSubWindow()->widget(), dynamic_cast<QWidget*>(fWindow->Tables().TblAE2.Form()));
 }
 
 TEST_F(ProjectDialogsTest, QwFactorsAreWrittenBackAsEvaluated)
@@ -465,10 +499,10 @@ TEST_F(ProjectDialogsTest, EditorPathIsLoadedBrowsedAndWrittenBack)
     TDlgOptions* options = Open<TDlgOptions>();
     EXPECT_EQ(options->EdtWord->text(), "/usr/bin/editor");
 
-    prompter->nextFileName = "/usr/bin/gedit";
+    fPrompter->nextFileName = "/usr/bin/gedit";
     options->BtnBrowse->click();
     EXPECT_EQ(options->EdtWord->text(), "/usr/bin/gedit");
-    prompter->nextFileName.clear();
+    fPrompter->nextFileName.clear();
     options->BtnBrowse->click();
     EXPECT_EQ(options->EdtWord->text(), "/usr/bin/gedit");
 
