@@ -76,7 +76,9 @@ TAboutBox::TAboutBox(const SettingsStore& settings, const QString& version, cons
     ProductName->setFont(bold);
     Comments->setAlignment(Qt::AlignCenter);
     Comments->setWordWrap(true);
-    const QIcon icon = QApplication::windowIcon();
+    // The main window's icon, else the application's.
+    const QIcon icon = parent != nullptr && !parent->windowIcon().isNull() ? parent->windowIcon()
+                                                                           : QApplication::windowIcon();
     if (icon.isNull())
         ProgramIcon->hide();
     else
