@@ -262,7 +262,8 @@ void BasicTableForm<F>::FormShow()
     BtnIns->move(m + RightEdge(BtnAdd), BtnIns->y());
     BtnDel->move(m + RightEdge(BtnIns), BtnDel->y());
     ShowExtras();
-    lblComments->setText(Text(table.Comments));
+    // The comments break their lines with carriage returns, which a label does not break at.
+    lblComments->setText(Text(table.Comments).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'));
     lblComments->adjustSize();
     lblComments->setVisible(!table.Comments.empty());
     ShowHelpPicture();
@@ -581,14 +582,16 @@ void BasicTableForm<F>::GridExit(const QWidget* focusTarget)
 }
 
 template <class F>
-void BasicTableForm<F>::FormDeactivate()
+bool BasicTableForm<F>::FormDeactivate()
 {
     if (fData == nullptr || fClosing || fShowingEntryError)
-        return;
-    if (!CommitCell() && !fModal)
+        return true;
+    const bool committed = CommitCell();
+    if (!committed && !fModal)
         BringChildWindowToFront(*this);
     if (QWidget* focus = focusWidget())
         focus->clearFocus();
+    return committed;
 }
 
 template <class F>
@@ -736,8 +739,16 @@ void BasicTableForm<F>::FormClose()
 template <class F>
 bool BasicTableForm<F>::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowDeactivate)
-        RunGuarded([this] { FormDeactivate(); });
+    if (event->type() == QEvent::WindowDeactivate) {
+        bool committed = true;
+        RunGuarded([&] { committed = FormDeactivate(); });
+        // Whoever sent the deactivation learns that the entry was refused.
+        if (!committed) {
+            QWidget::event(event);
+            event->ignore();
+            return true;
+        }
+    }
     return QWidget::event(event);
 }
 

@@ -62,8 +62,9 @@ public:
 
     // Stores the text of the current cell; false when the entry was refused (its message shown).
     bool CommitCell();
-    // The window stops being the active one: its pending entry is committed.
-    void FormDeactivate();
+    // The window stops being the active one: its pending entry is committed. False when the
+    // entry was refused; the window then stays in front.
+    bool FormDeactivate();
     void BtnAddClick();
     void BtnInsClick();
     void BtnDelClick();

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 
 #include "table_window_fixture.h"
@@ -95,6 +96,20 @@ TEST_F(PlainWindowTest, UpdaterCommitsAndCloses)
     tables.loads.Updater();
     EXPECT_FALSE(tables.loads.FormVisible());
     EXPECT_EQ(tables.loads.GetFloatValue(1, 0), 12.5L);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlainWindowTest, CommentsBreakTheirLinesAtCarriageReturns)
+{
+    LoadTables tables(2);
+    tables.loads.Comments = "Values should be entered in increasing\rorder of magnitude\r";
+    tables.loads.Show();
+    TTableForm* form = FormOf(tables.loads);
+    EXPECT_EQ(form->lblComments->text(), "Values should be entered in increasing\norder of magnitude\n");
+    EXPECT_LE(form->lblComments->x() + form->lblComments->width(), form->width());
 }
 
 }  // namespace

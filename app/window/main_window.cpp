@@ -1,0 +1,329 @@
+// The main window's life: its making, first showing and closing, the workspace of child windows,
+// the settings, the recent files and files dropped on the window.
+#include "main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <cmath>
+#include <filesystem>
+
+#include "guarded_handler.h"
+#include "mdi_child_frame.h"
+#include "program_data.h"
+#include "project_file_names.h"
+#include "prompter.h"
+#include "settings_store.h"
+#include "table_windows.h"
+#include "toolbar_icons.h"
+#include "text_editor_setting.h"
+
+namespace {
+
+const QString WordProcessorSetting = QStringLiteral("Word Processor");
+
+QString RecentFileSetting(int index)
+{
+    return QStringLiteral("File%1").arg(index + 1);
+}
+
+// A menu shows "&" as the mark of an access key; a file name shows it as it is.
+QString MenuText(const std::string& text)
+{
+    return QString::fromStdString(text).replace('&', QStringLiteral("&&"));
+}
+
+// The first local file among the dropped ones; empty when none.
+QString FirstDroppedFile(const QMimeData* data)
+{
+    if (data == nullptr)
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+// The child's deactivation handler; false when it refused its pending entry.
+bool Deactivate(QMdiSubWindow* child)
+{
+    QWidget* window = child != nullptr ? child->widget() : nullptr;
+    if (window == nullptr)
+        return true;
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(window, &deactivate);
+    return deactivate.isAccepted();
+}
+
+}  // namespace
+
+TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), fSettings(settings), fArguments(std::move(arguments)), fMenus(BuildMainMenus(*this)),
+      fWorkspace(new QMdiArea(this))
+{
+    setAcceptDrops(true);
+    setWindowIcon(ToolbarIconImage(ToolbarIcon::SoilProfile));
+    setCentralWidget(fWorkspace);
+    statusBar()->setSizeGripEnabled(true);
+    fWorkspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fWorkspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(fWorkspace, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* child) { RunGuarded([&] { ChildActivated(child); }); });
+    InstallTableWindows();
+    SetChildWindowHost(this);
+    ConnectCommands();
+
+    // A window wider than 1.25 times its height is narrowed to that.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const int height = available.height() * 85 / 100;
+        const int width = std::min(available.width() * 9 / 10, static_cast<int>(std::nearbyint(1.25 * height)));
+        resize(width, height);
+        move(available.center() - rect().center());
+    }
+}
+
+TMainForm::~TMainForm()
+{
+    SetChildWindowHost(nullptr);
+    // The child windows edit the tables and the project: they go first.
+    delete fWorkspace;
+    ProgramData.reset();
+}
+
+void TMainForm::HideAll()
+{
+    fWorkspace->closeAllSubWindows();
+    for (TGraphPlot* plot : fPlots.All())
+        plot->Hide();
+}
+
+void TMainForm::ReactivateProjectDialogs() {}
+
+void TMainForm::ShowReadError(const std::string& message)
+{
+    prompter().information(QString::fromStdString(message));
+}
+
+bool TMainForm::DataChanged() const
+{
+    return fTables.DataChanged();
+}
+
+void TMainForm::SetDataChanged(bool changed)
+{
+    fTables.SetDataChanged(changed);
+}
+
+bool TMainForm::DeactivateActiveChild()
+{
+    return Deactivate(fWorkspace->activeSubWindow());
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (fShown)
+        return;
+    fShown = true;
+    RunGuarded([this] { FormShow(); });
+}
+
+void TMainForm::FormShow()
+{
+    ReadSettings();
+    bool opened = false;
+    if (!fArguments.isEmpty()) {
+        const std::string fileName = CommandLineProjectFile(fArguments.constFirst().toStdString());
+        if (std::filesystem::is_regular_file(fileName))
+            opened = OpenByExtension(fileName);
+    }
+    if (!opened) {
+        NewProgramData(fTables, this);
+        FileNewDone();
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    RunGuarded([&] {
+        DeactivateActiveChild();
+        mayClose = SaveChangesPrompt();
+    });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    RunGuarded([this] {
+        UpdateRegister();
+        HideAll();
+    });
+    event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!FirstDroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QString file = FirstDroppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    RunGuarded([&] {
+        if (SaveChangesPrompt())
+            OpenByExtension(QFileInfo(file).absoluteFilePath().toStdString());
+    });
+}
+
+void TMainForm::Adopt(QWidget& window)
+{
+    auto* frame = new MdiChildFrame(window);
+    frame->setWindowIcon(windowIcon());
+    fWorkspace->addSubWindow(frame);
+}
+
+void TMainForm::ChildActivated(QMdiSubWindow* child)
+{
+    // None is active while the program has lost the focus: the child keeps its entry until the
+    // user moves to another child.
+    if (child == nullptr)
+        return;
+    QPointer<QMdiSubWindow> previous = std::exchange(fActiveChild, child);
+    if (previous != child)
+        Deactivate(previous);
+}
+
+bool TMainForm::OpenByExtension(const std::string& fileName)
+{
+    const int version = ProjectFormatVersion(fileName);
+    if (version == 0)
+        return false;
+    OpenFileName(fileName, version);
+    return true;
+}
+
+void TMainForm::UpdateCaption()
+{
+    setWindowTitle(QString::fromStdString(MainWindowCaption(ProgramData->FileName())));
+}
+
+void TMainForm::ReadSettings()
+{
+    WordProcessor.clear();
+    TRecentFiles::Entries entries;
+    if (fSettings.Exists()) {
+        std::vector<QString> names{WordProcessorSetting};
+        for (int i = 0; i < TRecentFiles::Capacity; ++i)
+            names.push_back(RecentFileSetting(i));
+        if (const auto values = fSettings.Read(names)) {
+            WordProcessor = (*values)[0];
+            for (int i = 0; i < TRecentFiles::Capacity; ++i)
+                entries[static_cast<std::size_t>(i)] = (*values)[static_cast<std::size_t>(i) + 1].toStdString();
+        }
+    }
+    fRecentFiles.SetEntries(entries);
+    SetTextEditorProgram(WordProcessor);
+}
+
+void TMainForm::UpdateRegister()
+{
+    std::vector<std::pair<QString, QString>> values{{WordProcessorSetting, WordProcessor}};
+    for (int i = 0; i < TRecentFiles::Capacity; ++i)
+        values.emplace_back(RecentFileSetting(i),
+                            QString::fromStdString(fRecentFiles.PrevFile()[static_cast<std::size_t>(i)]));
+    // Settings that cannot be written are not worth a message: the project is what counts.
+    fSettings.Write(values);
+}
+
+void TMainForm::UpdatePrevFile(const std::string& fileName)
+{
+    if (fRecentFiles.Update(fileName))
+        UpdateRegister();
+}
+
+void TMainForm::FileMenuClick()
+{
+    DeactivateActiveChild();
+    const std::string folder = QDir::currentPath().toStdString();
+    for (int i = 0; i < TRecentFiles::Capacity; ++i) {
+        QAction* item = fMenus.RecentFiles[static_cast<std::size_t>(i)];
+        const bool used = i < fRecentFiles.NumberPrevFile();
+        item->setVisible(used);
+        if (used)
+            item->setText(MenuText(RecentFileCaption(i, fRecentFiles.PrevFile()[static_cast<std::size_t>(i)], folder)));
+    }
+    fMenus.RecentFilesSeparator->setVisible(fRecentFiles.NumberPrevFile() > 0);
+}
+
+void TMainForm::MyFilePopupHandler(int index)
+{
+    const std::string fileName = fRecentFiles.PrevFile()[static_cast<std::size_t>(index)];
+    if (!fileName.empty() && SaveChangesPrompt())
+        OpenByExtension(fileName);
+}
+
+void TMainForm::WindowMenuClick()
+{
+    const QList<QMdiSubWindow*> children = fWorkspace->subWindowList(QMdiArea::CreationOrder);
+    for (std::size_t i = 0; i < fMenus.WindowList.size(); ++i) {
+        QAction* item = fMenus.WindowList[i];
+        const bool used = static_cast<qsizetype>(i) < children.size();
+        item->setVisible(used);
+        item->setCheckable(used);
+        if (used) {
+            QMdiSubWindow* child = children[static_cast<qsizetype>(i)];
+            item->setText(child->windowTitle().replace('&', QStringLiteral("&&")));
+            item->setChecked(child == fWorkspace->activeSubWindow());
+        }
+    }
+    fMenus.WindowListSeparator->setVisible(!children.isEmpty());
+}
+
+void TMainForm::ActivateMenuClick(int index)
+{
+    const QList<QMdiSubWindow*> children = fWorkspace->subWindowList(QMdiArea::CreationOrder);
+    if (index < 0 || index >= children.size())
+        return;
+    QMdiSubWindow* child = children[index];
+    if (child->isMinimized())
+        child->showNormal();
+    fWorkspace->setActiveSubWindow(child);
+}
+
+void TMainForm::ArrangeIcons()
+{
+    // Minimized children line up along the bottom edge of the workspace, left to right, in rows.
+    const QRect area = fWorkspace->viewport()->rect();
+    int x = area.left();
+    int bottom = area.bottom() + 1;
+    int rowHeight = 0;
+    for (QMdiSubWindow* child : fWorkspace->subWindowList(QMdiArea::CreationOrder)) {
+        if (!child->isMinimized())
+            continue;
+        const QSize size = child->size();
+        if (x > area.left() && x + size.width() > area.right() + 1) {
+            x = area.left();
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, size.height());
+        child->move(x, bottom - size.height());
+        x += size.width();
+    }
+}

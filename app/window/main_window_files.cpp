@@ -1,0 +1,142 @@
+// The file commands of the main window: New, Open, Save, Save As and the question whether to save
+// a changed project first.
+#include "main_window.h"
+
+#include <QString>
+
+#include <exception>
+#include <filesystem>
+
+#include "plot_data_reader.h"
+#include "program_data.h"
+#include "project_file_names.h"
+#include "prompter.h"
+
+namespace {
+
+const char* const OpenFilter = "QUARVO 2021 (*.qv4d)|*.qv4d|QUARVO 2014 (*.qv3d)|*.qv3d|QUARVO 2.0 (*.qvd)|*.qvd";
+const char* const SaveFilter = "QUARVO 2021(*.qv4d)|*.qv4d|All Files(*.*)|*.*";
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Writes the project; a failure is shown with its reason and leaves the project changed.
+bool SaveProject()
+{
+    try {
+        ProgramData->Save();
+    } catch (const std::exception& error) {
+        prompter().information(Text(error.what()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TMainForm::SaveChangesPrompt()
+{
+    if (!DataChanged())
+        return true;
+    switch (prompter().confirm(QStringLiteral("Do you want to save any changes?"))) {
+    case Prompter::Answer::Cancel:
+        return false;
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Yes:
+        break;
+    }
+    return FileSaveClick();
+}
+
+void TMainForm::FileNewClick()
+{
+    if (!SaveChangesPrompt())
+        return;
+    NewProgramData(fTables, this);
+    FileNewDone();
+}
+
+void TMainForm::FileNewDone()
+{
+    UpdateCaption();
+    ShowOutput = false;
+    CheckSpeedButtons();
+}
+
+void TMainForm::FileOpenClick()
+{
+    if (!SaveChangesPrompt())
+        return;
+    const Prompter::FileChoice choice =
+        prompter().chooseFileToOpen(QStringLiteral("Open"), QString::fromLatin1(OpenFilter), QString());
+    if (choice.fileName.isEmpty())
+        return;
+    const std::string fileName = choice.fileName.toStdString();
+    // The extension decides the reader; the filter only when the name has none of the three.
+    const int version = ProjectFormatVersion(fileName);
+    OpenFileName(fileName, version != 0 ? version : choice.filterIndex);
+}
+
+void TMainForm::OpenFileName(const std::string& fileName, int version)
+{
+    namespace fs = std::filesystem;
+    // The project's folder becomes the current one, so the name must not depend on it.
+    const std::string name = fs::absolute(fs::path(fileName)).lexically_normal().string();
+    ProgramData.reset();
+    std::error_code ignored;
+    fs::current_path(FolderOf(name), ignored);
+    try {
+        OpenProgramData(fTables, this, name, version);
+    } catch (const std::exception& error) {
+        // The reader reports what it cannot read itself; any other failure leaves a new project,
+        // never none.
+        NewProgramData(fTables, this);
+        FileNewDone();
+        prompter().information(Text(error.what()));
+        return;
+    }
+    UpdateCaption();
+    ShowOutput = false;
+    const std::string plotData = WithExtension(name, ".qv4p");
+    if (fs::is_regular_file(plotData))
+        ShowOutput = ReadPlotData(plotData, fPlots, *ProgramData, fTables);
+    CheckSpeedButtons();
+    UpdatePrevFile(ProgramData->FileName());
+}
+
+bool TMainForm::FileSaveClick()
+{
+    if (ProgramData->NeedsSaveAs())
+        return FileSaveAsClick();
+    return SaveProject();
+}
+
+bool TMainForm::FileSaveAsClick()
+{
+    namespace fs = std::filesystem;
+    const std::string current = ProgramData->FileName();
+    const QString chosen = prompter().saveFileName(Text("Save " + FileTitle(current) + " As"),
+                                                   QString::fromLatin1(SaveFilter),
+                                                   Text(WithExtension(current, ".qv4d")),
+                                                   QString::fromLatin1(ProjectFileExtension));
+    bool saved = false;
+    if (!chosen.isEmpty()) {
+        ProgramData->SetFileName(fs::absolute(fs::path(chosen.toStdString())).lexically_normal().string());
+        UpdateCaption();
+        saved = SaveProject();
+        // Only a file that exists is worth reopening from the list.
+        if (saved)
+            UpdatePrevFile(ProgramData->FileName());
+    }
+    CheckSpeedButtons();
+    HideAll();
+    return saved;
+}
+
+void TMainForm::FileExitClick()
+{
+    close();
+}

@@ -1,0 +1,102 @@
+#include "title_dialog.h"
+
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "program_data.h"
+
+namespace {
+
+constexpr int TitleLength = 80;
+
+class TitleMemoEdit : public QPlainTextEdit {
+public:
+    TitleMemoEdit()
+    {
+        setTabChangesFocus(true);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QFontMetrics metrics(font());
+        setFixedSize(metrics.horizontalAdvance(QString(TitleLength / 2, 'n')) + 16, 3 * metrics.lineSpacing() + 12);
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { KeepOneLine(); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    void KeepOneLine()
+    {
+        const QString text = toPlainText();
+        QString line = text;
+        for (QChar& c : line) {
+            if (c == '\n' || c == '\r' || c == '\t' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+                c = ' ';
+        }
+        line.truncate(TitleLength);
+        if (line == text)
+            return;
+        const int position = std::min(textCursor().position(), static_cast<int>(line.size()));
+        setPlainText(line);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(position);
+        setTextCursor(cursor);
+    }
+};
+
+}  // namespace
+
+TdlgTitle::TdlgTitle(IProjectDialogHost& host)
+    : ProjectDialog(host, ProjectDialogKind::Title),
+      TitleMemo(new TitleMemoEdit),
+      DataEdit1(new QLineEdit),
+      DataEdit2(new QLineEdit)
+{
+    setWindowTitle("Project Title");
+    auto* layout = new QVBoxLayout(this);
+    auto* memoLabel = new QLabel("Enter line of text for project description:");
+    memoLabel->setBuddy(TitleMemo);
+    layout->addWidget(memoLabel);
+    layout->addWidget(TitleMemo);
+    auto* fields = new QFormLayout;
+    fields->addRow("Name of the Designer : ", DataEdit1);
+    fields->addRow("Date : ", DataEdit2);
+    layout->addLayout(fields);
+}
+
+void TdlgTitle::Load()
+{
+    TProgramData* data = Project();
+    if (data == nullptr)
+        return;
+    TitleMemo->setPlainText(QString::fromStdString(data->Title));
+    DataEdit1->setText(QString::fromStdString(data->Name1));
+    if (!data->Date1.empty())
+        DataEdit2->setText(QString::fromStdString(data->Date1));
+}
+
+void TdlgTitle::WriteBack()
+{
+    TProgramData* data = Project();
+    if (data == nullptr)
+        return;
+    const std::string title = TitleMemo->toPlainText().toStdString();
+    if (title != data->Title) {
+        data->Title = title;
+        Host().SetDataChanged(true);
+    }
+    data->Name1 = DataEdit1->text().toStdString();
+    data->Date1 = DataEdit2->text().toStdString();
+}

@@ -1,0 +1,516 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+
+#include "data_edit_field.h"
+#include "input_tables.h"
+#include "options_dialog.h"
+#include "pile_properties_dialog.h"
+#include "program_data.h"
+#include "qw_factors_dialog.h"
+#include "main_window_fixture.h"
+#include "title_dialog.h"
+
+namespace {
+
+// The main window as the dialogs see it: its changed flag, the dialogs' open flags and the
+// text-editor setting.
+class FakeHost : public IProjectDialogHost {
+public:
+    void SetDataChanged(bool changed) override { dataChanged = changed; }
+    void DialogClosed(ProjectDialogKind kind) override { open[kind] = false; }
+    QString WordProcessorPath() const override { return wordProcessor; }
+    void SetWordProcessorPath(const QString& path) override { wordProcessor = path; }
+
+    bool dataChanged = false;
+    std::map<ProjectDialogKind, bool> open;
+    QString wordProcessor;
+};
+
+// The program's main window hosts the dialogs in its workspace, as its commands open them, with a
+// new project.
+class ProjectDialogsTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        TMainForm& window = Start();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_NE(ProgramData, nullptr);
+    }
+
+    template <class Dialog, class... Arguments>
+    Dialog* Open(Arguments&... arguments)
+    {
+        auto* dialog = new Dialog(host, arguments...);
+        host.open[dialog->Kind()] = true;
+        ShowProjectDialog(*dialog);
+        Settle();
+        return dialog;
+    }
+    TfrmMaterial* OpenPileProperties() { return Open<TfrmMaterial>(fWindow->Tables().TblAE2); }
+
+    QMdiArea& Area() const { return fWindow->Workspace(); }
+    QStringList& Messages() { return fPrompter->messages; }
+
+    // Lets the events of the moment run (a refused field takes the focus back then) and frees
+    // the windows that closed.
+    static void Settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The user clicks into the field, selects its text and types over it.
+    static void Type(QLineEdit* field, const QString& text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    // Types and leaves the field with Tab.
+    static void Enter(QLineEdit* field, const QString& text)
+    {
+        Type(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        Settle();
+    }
+
+    static QString Label(DataEditField* field) { return field->EditLabel()->text(); }
+
+    FakeHost host;
+};
+
+struct UnitLabels {
+    int units;
+    QString length;
+    QString area;
+    QString tolerance;
+    QString tip;
+};
+
+void PrintTo(const UnitLabels& c, std::ostream* out)
+{
+    *out << "units " << c.units;
+}
+
+class PilePropertiesLabels : public ProjectDialogsTest, public ::testing::WithParamInterface<UnitLabels> {};
+
+TEST_P(PilePropertiesLabels, ShowTheProjectsUnitSystem)
+{
+    ProgramData->SetUnits(GetParam().units);
+    TfrmMaterial* dialog = OpenPileProperties();
+
+    EXPECT_EQ(Label(dialog->DataPL), GetParam().length);
+    EXPECT_EQ(Label(dialog->DataArea), GetParam().area);
+    EXPECT_EQ(Label(dialog->DataTol), GetParam().tolerance);
+    EXPECT_EQ(Label(dialog->DataTC), GetParam().tip);
+    EXPECT_EQ(Label(dialog->DataNI), "Number of Increments");
+    EXPECT_EQ(dialog->DataNI->text(), "50");
+    EXPECT_FALSE(dialog->DataTC->isEnabled());
+    EXPECT_FALSE(dialog->DataTC->EditLabel()->isEnabled());
+    EXPECT_EQ(dialog->windowTitle(), "Pile Properties");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, PilePropertiesLabels,
+    ::testing::Values(UnitLabels{1, "Total Pile Length (in)", "Area of Pile Tip (in²)", "Tolerance (in)",
+                                 "Pile Tip Coord. (in)"},
+                      UnitLabels{2, "Total Pile Length (m)", "Area of Pile Tip (m²)", "Tolerance (m)",
+                                 "Pile Tip Coord. (m)"}));
+
+TEST_F(ProjectDialogsTest, NewProjectShowsItsIncrementsAndTolerance)
+{
+    TfrmMaterial* dialog = OpenPileProperties();
+    EXPECT_EQ(dialog->DataNI->text(), "50");
+    EXPECT_EQ(dialog->DataTol->text(), "1E-5");
+    EXPECT_EQ(dialog->DataPL->text(), "0");
+    EXPECT_FALSE(host.dataChanged);
+}
+
+struct IncrementCase {
+    QString typed;
+    QString textLeft;
+    QString message;
+};
+
+void PrintTo(const IncrementCase& c, std::ostream* out)
+{
+    *out << c.typed.toStdString();
+}
+
+class NumberOfIncrements : public ProjectDialogsTest, public ::testing::WithParamInterface<IncrementCase> {};
+
+TEST_P(NumberOfIncrements, RefusedEntriesKeepTheFocus)
+{
+    TfrmMaterial* dialog = OpenPileProperties();
+    Enter(dialog->DataNI, GetParam().typed);
+
+    EXPECT_EQ(Messages(), QStringList{GetParam().message});
+    EXPECT_EQ(dialog->DataNI->text(), GetParam().textLeft);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->DataNI);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, NumberOfIncrements,
+                         ::testing::Values(IncrementCase{"5", "10", "Entry must be greater than or equal to 10"},
+                                           IncrementCase{"600", "500", "Entry must be less than or equal to 500"},
+                                           IncrementCase{"50.5", "50.5", "Entry must be an integer."},
+                                           IncrementCase{"abc", "abc", "Entry must be a valid integer."}));
+
+TEST_F(ProjectDialogsTest, TipCoordinateFollowsLengthAndHeadWhileTheyAreTyped)
+{
+    TfrmMaterial* dialog = OpenPileProperties();
+    Type(dialog->DataPL, "1200");
+    EXPECT_EQ(dialog->DataTC->text(), "1200");
+    Enter(dialog->DataHC, "-24");
+    EXPECT_EQ(dialog->DataHC->text(), "-24");
+    EXPECT_EQ(dialog->DataTC->text(), "1176");
+
+    // A minus typed at the end starts a term still to come: the tip is not computed from it.
+    dialog->DataHC->setFocus();
+    dialog->DataHC->selectAll();
+    QTest::keyClick(dialog->DataHC, '-');
+    EXPECT_EQ(dialog->DataHC->text(), "-24-");
+    EXPECT_EQ(dialog->DataTC->text(), "1176");
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+TEST_F(ProjectDialogsTest, TipCoordinateKeepsItsValueWhileTheLengthIsNoExpression)
+{
+    TfrmMaterial* dialog = OpenPileProperties();
+    Type(dialog->DataPL, "1200");
+    Type(dialog->DataPL, "12*");
+    EXPECT_EQ(dialog->DataTC->text(), "12");
+    EXPECT_EQ(Messages(), QStringList{"Entry could not be evaluated:\rinvalid expression"});
+}
+
+TEST_F(ProjectDialogsTest, SwitchingWindowsWithABadEntryKeepsTheDialogInFront)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    auto* factors = Open<TfrmQwFactors>();
+    Area().setActiveSubWindow(pile->SubWindow());
+    Settle();
+    Enter(pile->DataPL, "1200");
+    Type(pile->DataOD, "abc");
+
+    QTest::mouseClick(factors->DataQfactor, Qt::LeftButton);
+    Settle();
+
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
+    EXPECT_EQ(pile->DataOD->text(), "abc");
+    EXPECT_EQ(Messages(),
+              QStringList{"Entry could not be evaluated:\rinvalid character(s) in expression"});
+    EXPECT_EQ(ProgramData->PLength, 0);
+    EXPECT_EQ(ProgramData->OD, 0);
+    EXPECT_FALSE(host.dataChanged);
+}
+
+TEST_F(ProjectDialogsTest, CorrectedEntryIsWrittenBackAtTheNextSwitch)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    auto* factors = Open<TfrmQwFactors>();
+    Area().setActiveSubWindow(pile->SubWindow());
+    Settle();
+    Type(pile->DataOD, "abc");
+    QTest::mouseClick(factors->DataQfactor, Qt::LeftButton);
+    Settle();
+
+    Enter(pile->DataOD, "18");
+    QTest::mouseClick(factors->DataQfactor, Qt::LeftButton);
+    Settle();
+
+    EXPECT_EQ(Area().activeSubWindow(), factors->SubWindow());
+    EXPECT_EQ(ProgramData->OD, 18);
+    EXPECT_TRUE(host.dataChanged);
+}
+
+TEST_F(ProjectDialogsTest, MenuDeactivationWithABadEntryWritesNothing)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Enter(pile->DataOD, "30");
+    Type(pile->DataArea, "1/0");
+
+    EXPECT_FALSE(fWindow->DeactivateActiveChild());
+    Settle();
+
+    EXPECT_EQ(Messages(), QStringList{"Division by zero"});
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataArea);
+    EXPECT_EQ(ProgramData->OD, 0);
+    EXPECT_EQ(ProgramData->Tiparea, 0);
+}
+
+TEST_F(ProjectDialogsTest, CommandWithABadEntryDoesNotRun)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    const TProgramData* project = ProgramData.get();
+    Type(pile->DataOD, "abc");
+
+    fWindow->Menus().FileNew->trigger();
+    Settle();
+
+    EXPECT_EQ(ProgramData.get(), project);
+    EXPECT_TRUE(host.open[ProjectDialogKind::PileProperties]);
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
+}
+
+TEST_F(ProjectDialogsTest, CommandsCommitThePendingEntryFirst)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Type(pile->DataPL, "2*600");
+    EXPECT_TRUE(fWindow->DeactivateActiveChild());
+    EXPECT_EQ(ProgramData->PLength, 1200);
+    EXPECT_EQ(pile->DataPL->text(), "1200");
+    EXPECT_TRUE(host.dataChanged);
+}
+
+TEST_F(ProjectDialogsTest, SwitchingToATableWindowWithABadEntryKeepsTheDialogInFront)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    pile->EditDepths->click();
+    Settle();
+    Area().setActiveSubWindow(pile->SubWindow());
+    Settle();
+    Type(pile->DataArea, "abc");
+
+    Area().activateNextSubWindow();
+    Settle();
+
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataArea);
+    EXPECT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+}
+
+TEST_F(ProjectDialogsTest, DeactivationWritesTheValuesBackAndMarksTheProjectChanged)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Enter(pile->DataPL, "100*12");
+    Enter(pile->DataNI, "80");
+    Enter(pile->DataArea, "144");
+    Open<TfrmQwFactors>();
+
+    EXPECT_EQ(ProgramData->PLength, 1200);
+    EXPECT_EQ(ProgramData->NINC, 80);
+    EXPECT_EQ(ProgramData->Tiparea, 144);
+    EXPECT_EQ(ProgramData->Tolerance, 0.00001L);
+    EXPECT_TRUE(host.dataChanged);
+}
+
+TEST_F(ProjectDialogsTest, ChangingOnlyThePileLengthMarksTheProjectChanged)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Enter(pile->DataPL, "1200");
+    pile->SubWindow()->close();
+    Settle();
+
+    EXPECT_EQ(ProgramData->PLength, 1200);
+    EXPECT_TRUE(host.dataChanged);
+    EXPECT_FALSE(host.open[ProjectDialogKind::PileProperties]);
+}
+
+TEST_F(ProjectDialogsTest, LookingWithoutEditingLeavesTheProjectUnchanged)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    TfrmQwFactors* factors = Open<TfrmQwFactors>();
+    Area().setActiveSubWindow(pile->SubWindow());
+    Area().setActiveSubWindow(factors->SubWindow());
+    factors->SubWindow()->close();
+    pile->SubWindow()->close();
+    Settle();
+
+    EXPECT_FALSE(host.dataChanged);
+}
+
+TEST_F(ProjectDialogsTest, ConvertedLengthsKeepTheirDigitsWhenNotEdited)
+{
+    ProgramData->PLength = 10;
+    ProgramData->SetUnits(2);
+    const long double converted = ProgramData->PLength;
+    TfrmMaterial* pile = OpenPileProperties();
+    EXPECT_EQ(pile->DataPL->text(), "0.254");
+    pile->SubWindow()->close();
+    Settle();
+
+    EXPECT_EQ(ProgramData->PLength, converted);
+    ProgramData->SetUnits(1);
+    EXPECT_NEAR(static_cast<double>(ProgramData->PLength), 10.0, 1e-12);
+}
+
+TEST_F(ProjectDialogsTest, ActivationShowsTheCurrentProjectData)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    TfrmQwFactors* factors = Open<TfrmQwFactors>();
+    ProgramData->OD = 24;
+    Area().setActiveSubWindow(pile->SubWindow());
+    EXPECT_EQ(pile->DataOD->text(), "24");
+    ProgramData->QFactor = 0.5L;
+    Area().setActiveSubWindow(factors->SubWindow());
+    EXPECT_EQ(factors->DataQfactor->text(), "0.5");
+}
+
+TEST_F(ProjectDialogsTest, UnitSwitchReloadsWithTheNewLabels)
+{
+    ProgramData->HeadCoord = 39.37007874L;
+    TfrmMaterial* pile = OpenPileProperties();
+    ProgramData->SetUnits(2);
+    pile->FormActivate();
+    EXPECT_EQ(pile->DataHC->text(), "1");
+    EXPECT_EQ(Label(pile->DataHC), "Pile Head Coord.* (m)");
+}
+
+TEST_F(ProjectDialogsTest, CloseIsRefusedWhileAFieldRefusesItsEntry)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Type(pile->DataOD, "abc");
+
+    pile->SubWindow()->close();
+    Settle();
+
+    ASSERT_EQ(Area().subWindowList().size(), 1);
+    EXPECT_TRUE(host.open[ProjectDialogKind::PileProperties]);
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
+}
+
+TEST_F(ProjectDialogsTest, DialogsOfAProjectBeingReplacedCloseWhateverTheyHold)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Type(pile->DataOD, "abc");
+
+    fWindow->FileNewClick();
+    Settle();
+
+    EXPECT_TRUE(Area().subWindowList().isEmpty());
+    EXPECT_FALSE(host.open[ProjectDialogKind::PileProperties]);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+TEST_F(ProjectDialogsTest, TwoDialogsOpenSideBySideWithTheirOwnFlags)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    TfrmQwFactors* factors = Open<TfrmQwFactors>();
+    EXPECT_EQ(Area().subWindowList().size(), 2);
+    EXPECT_NE(pile->SubWindow(), factors->SubWindow());
+
+    factors->SubWindow()->close();
+    Settle();
+
+    EXPECT_FALSE(host.open[ProjectDialogKind::QwFactors]);
+    EXPECT_TRUE(host.open[ProjectDialogKind::PileProperties]);
+    EXPECT_EQ(Area().subWindowList().size(), 1);
+    Enter(pile->DataOD, "36");
+    pile->FormDeactivate();
+    EXPECT_EQ(ProgramData->OD, 36);
+}
+
+TEST_F(ProjectDialogsTest, ShowingAnOpenDialogAgainKeepsOneWindow)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Open<TfrmQwFactors>();
+    ShowProjectDialog(*pile);
+    Settle();
+    EXPECT_EQ(Area().subWindowList().size(), 2);
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
+}
+
+TEST_F(ProjectDialogsTest, AxialStiffnessButtonShowsItsTable)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    pile->EditDepths->click();
+    Settle();
+    ASSERT_NE(fWindow->Tables().TblAE2.Form(), nullptr);
+    EXPECT_EQ(Area().subWindowList().size(), 2);
+    EXPECT_EQ(Area().activeSubWindow()->widget(), dynamic_cast<QWidget*>(fWindow->Tables().TblAE2.Form()));
+}
+
+TEST_F(ProjectDialogsTest, QwFactorsAreWrittenBackAsEvaluated)
+{
+    TfrmQwFactors* factors = Open<TfrmQwFactors>();
+    EXPECT_EQ(factors->DataQfactor->text(), "1");
+    Enter(factors->DataQfactor, "3/4");
+    Enter(factors->Datawfactor, "2");
+    factors->SubWindow()->close();
+    Settle();
+
+    EXPECT_EQ(ProgramData->QFactor, 0.75L);
+    EXPECT_EQ(ProgramData->wFactor, 2);
+    EXPECT_TRUE(host.dataChanged);
+    EXPECT_FALSE(host.open[ProjectDialogKind::QwFactors]);
+}
+
+TEST_F(ProjectDialogsTest, TitleIsOneLineOfAtMost80Characters)
+{
+    TdlgTitle* title = Open<TdlgTitle>();
+    EXPECT_EQ(title->TitleMemo->toPlainText(), "New Pile");
+
+    title->TitleMemo->setFocus();
+    title->TitleMemo->selectAll();
+    QTest::keyClicks(title->TitleMemo, "Pier 7");
+    QTest::keyClick(title->TitleMemo, Qt::Key_Return);
+    QTest::keyClicks(title->TitleMemo, QString(100, 'x'));
+    EXPECT_EQ(title->TitleMemo->toPlainText(), "Pier 7" + QString(74, 'x'));
+
+    title->TitleMemo->setPlainText("first\nsecond");
+    EXPECT_EQ(title->TitleMemo->toPlainText(), "first second");
+}
+
+TEST_F(ProjectDialogsTest, NewTitleMarksTheProjectChangedButTheDesignerDoesNot)
+{
+    TdlgTitle* title = Open<TdlgTitle>();
+    title->DataEdit1->setText("A. Engineer");
+    title->DataEdit2->setText("03/04/21");
+    title->FormDeactivate();
+    EXPECT_EQ(ProgramData->Name1, "A. Engineer");
+    EXPECT_EQ(ProgramData->Date1, "03/04/21");
+    EXPECT_FALSE(host.dataChanged);
+
+    title->TitleMemo->setPlainText("Pier 7");
+    title->SubWindow()->close();
+    Settle();
+    EXPECT_EQ(ProgramData->Title, "Pier 7");
+    EXPECT_TRUE(host.dataChanged);
+    EXPECT_FALSE(host.open[ProjectDialogKind::Title]);
+}
+
+TEST_F(ProjectDialogsTest, EmptyDateKeepsTheDateField)
+{
+    TdlgTitle* title = Open<TdlgTitle>();
+    title->DataEdit2->setText("typed");
+    title->FormActivate();
+    EXPECT_EQ(title->DataEdit2->text(), "typed");
+}
+
+TEST_F(ProjectDialogsTest, EditorPathIsLoadedBrowsedAndWrittenBack)
+{
+    host.wordProcessor = "/usr/bin/editor";
+    TDlgOptions* options = Open<TDlgOptions>();
+    EXPECT_EQ(options->EdtWord->text(), "/usr/bin/editor");
+
+    fPrompter->nextFileName = "/usr/bin/gedit";
+    options->BtnBrowse->click();
+    EXPECT_EQ(options->EdtWord->text(), "/usr/bin/gedit");
+    fPrompter->nextFileName.clear();
+    options->BtnBrowse->click();
+    EXPECT_EQ(options->EdtWord->text(), "/usr/bin/gedit");
+
+    options->SubWindow()->close();
+    Settle();
+    EXPECT_EQ(host.wordProcessor, "/usr/bin/gedit");
+    EXPECT_FALSE(host.open[ProjectDialogKind::Options]);
+    EXPECT_FALSE(host.dataChanged);
+}
+
+}  // namespace
