@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libxlsxwriter-dev
   clang libclang-rt-14-dev
   fonts-liberation xvfb xauth
+  locales
 )
 
 missing=()

@@ -1,0 +1,21 @@
+#pragma once
+// The files of an analysis run: the exchange file that names them for the computation library,
+// and the report, plot-data and run-notes files the library writes beside the project file.
+
+#include <string>
+
+// The computation library, loaded from the program's folder for each run.
+inline constexpr const char* EngineLibraryFileName = "QUARVO2021_DLL.so";
+// The exchange file, written into the project's folder before the call and deleted after it.
+inline constexpr const char* ExchangeFileName = "names.dat";
+
+// The project file's name with its extension replaced.
+std::string ReportFileName(const std::string& projectFile);    // ".qv4o"
+std::string PlotDataFileName(const std::string& projectFile);  // ".qv4p"
+std::string RunNotesFileName(const std::string& projectFile);  // ".qv4r"
+
+// The eight lines of the exchange file for a project file given by its full path: the program's
+// version, two empty reserved lines, a reserved 0, then the project, report, plot-data and
+// run-notes files. Raises EInOutError for a path with a line break in it, which the library
+// would read as two lines.
+std::string ExchangeFileText(const std::string& projectFile);

@@ -1,0 +1,355 @@
+// The analysis run through the real computation library built beside the tests, and through
+// stand-in libraries for the failures.
+#include "analysis_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "comma_locale.h"
+#include "format_settings.h"
+#include "input_tables.h"
+#include "plot_data_reader.h"
+#include "program_data.h"
+#include "project_test_support.h"
+#include "recording_user_feedback.h"
+#include "result_plots.h"
+#include "run_files.h"
+#include "sample_projects.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const CompletedMessage =
+    "Computations are completed. Please, check output file for results or error messages.";
+const char* const InitializeFailedMessage = "Attempt to initialize DLL failed";
+
+// The main window as the run sees it: Save As names the project with the prepared name (or is
+// cancelled when there is none), and every call is recorded.
+class RecordingRunWindow : public IAnalysisRunWindow {
+public:
+    explicit RecordingRunWindow(TProgramData& project) : fProject(project) {}
+
+    bool SaveProjectAs() override
+    {
+        calls.push_back("SaveProjectAs");
+        if (saveAsName.empty())
+            return false;
+        fProject.SetFileName(saveAsName);
+        fProject.Save();
+        return true;
+    }
+    void ReadResults(const std::string& plotDataFile) override
+    {
+        calls.push_back("ReadResults " + plotDataFile);
+        if (onReadResults)
+            onReadResults();
+    }
+    void CheckSpeedButtons() override { calls.push_back("CheckSpeedButtons"); }
+    void HideAll() override { calls.push_back("HideAll"); }
+
+    std::string saveAsName;
+    std::vector<std::string> calls;
+    std::function<void()> onReadResults;
+
+private:
+    TProgramData& fProject;
+};
+
+// What the process looked like while the library ran (the wait cursor is up only around the call).
+struct DuringCall {
+    bool called = false;
+    std::string exchangeFile;
+    bool plotDataFileExisted = false;
+    char programSeparator = 0;
+    std::string cLibraryPoint;
+};
+
+class AnalysisRun : public testing::Test {
+protected:
+    AnalysisRun() : previousFolder(fs::current_path())
+    {
+        FillMinimalClay(project, tables);
+        project.SetFileName(projectFile);
+        feedback.whileWaiting = [this] {
+            duringCall.called = true;
+            duringCall.exchangeFile = ReadWholeFile(folder.File("names.dat"));
+            duringCall.plotDataFileExisted = fs::exists(PlotDataFileName(projectFile));
+            duringCall.programSeparator = DecimalSeparator();
+            duringCall.cLibraryPoint = CLibraryDecimalPoint();
+        };
+    }
+    ~AnalysisRun() override { fs::current_path(previousFolder); }
+
+    void Run(const std::string& programFolder = QUARVO_LIBRARY_DIR)
+    {
+        RunAnalysis(project, programFolder, window, feedback);
+    }
+    // A program folder whose library is the given file.
+    std::string ProgramFolderWith(const fs::path& library)
+    {
+        fs::create_directories(programFolder.Path());
+        fs::copy_file(library, programFolder.Path() / EngineLibraryFileName);
+        return programFolder.Path().string();
+    }
+    std::string Output(const char* extension) const
+    {
+        return fs::path(projectFile).replace_extension(extension).string();
+    }
+
+    fs::path previousFolder;
+    TempFolder folder;
+    TempFolder programFolder;
+    std::string projectFile = folder.File("pile.qv4d");
+    TInputTables tables;
+    TProgramData project{tables, nullptr};
+    RecordingRunWindow window{project};
+    RecordingUserFeedback feedback;
+    DuringCall duringCall;
+};
+
+// The run's output with the moment of the analysis taken out, which differs from run to run.
+std::string WithoutAnalysisMoment(const std::string& report)
+{
+    return std::regex_replace(report, std::regex(" *Date: .*Time: .*"), "<date and time>");
+}
+
+}  // namespace
+
+TEST_F(AnalysisRun, SavedProjectRunsAndItsPlotDataIsRead)
+{
+    Run();
+
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
+    ASSERT_TRUE(duringCall.called);
+    EXPECT_EQ(feedback.cursorsRestored, 1);
+    EXPECT_EQ(duringCall.exchangeFile, "2021.4.1\r\n\r\n\r\n0\r\n" + projectFile + "\r\n" + Output(".qv4o") + "\r\n"
+                                           + Output(".qv4p") + "\r\n" + Output(".qv4r") + "\r\n");
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"ReadResults " + Output(".qv4p"), "CheckSpeedButtons", "HideAll"}));
+    EXPECT_NE(ReadWholeFile(Output(".qv4o")).find(project.Title), std::string::npos);
+    EXPECT_FALSE(ReadWholeFile(Output(".qv4p")).empty());
+    EXPECT_EQ(ReadWholeFile(Output(".qv4r")), "");
+    EXPECT_FALSE(tables.DataChanged()) << "the project was saved";
+    EXPECT_FALSE(fs::exists(folder.File("names.dat")));
+    EXPECT_EQ(fs::current_path(), folder.Path()) << "the project folder stays the current folder";
+}
+
+TEST_F(AnalysisRun, ExchangeFileReplacesALinkOfItsNameInsteadOfWritingThroughIt)
+{
+    const std::string usersFile = programFolder.File("notes.txt");
+    WriteWholeFile(usersFile, "the user's notes\n");
+    fs::create_symlink(usersFile, folder.File("names.dat"));
+    Run();
+
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
+    EXPECT_EQ(duringCall.exchangeFile.substr(0, 10), "2021.4.1\r\n");
+    EXPECT_EQ(ReadWholeFile(usersFile), "the user's notes\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.File("names.dat"))));
+}
+
+TEST_F(AnalysisRun, ResultPlotsHoldTheCurvesOfTheRun)
+{
+    // Four tip movements of the user, and downdrag, whose settlement profile joins the
+    // displacement plot as one more curve.
+    project.Nloadmethod = 1;
+    tables.TblTipMove.SetRowCount(4);
+    for (int row = 0; row < 4; ++row)
+        tables.TblTipMove.SetFloatValue(0, row, 0.05L * (row + 1));
+    project.downdrag = 1;
+    tables.TblSettlement2.SetRowCount(2);
+    tables.TblSettlement2.SetFloatValue(1, 0, 0.5L);
+    tables.TblSettlement2.SetFloatValue(0, 1, 480);
+    TResultPlots plots;
+    bool showOutput = false;
+    window.onReadResults = [&] {
+        showOutput = ReadPlotData(Output(".qv4p"), plots, project, tables);
+    };
+    Run();
+
+    ASSERT_TRUE(showOutput);
+    EXPECT_EQ(plots.pltLoad.LineCount(), 4);
+    EXPECT_EQ(plots.pltDisp.LineCount(), 4);
+    EXPECT_EQ(plots.pltDispDown.LineCount(), 5);
+    EXPECT_EQ(plots.pltAxial.LineCount(), 1);
+    EXPECT_EQ(plots.pltAxial.Count(), 5) << "the unloaded head and one point per tip movement";
+    EXPECT_EQ(plots.PltQW.LineCount(), 1);
+    EXPECT_GT(plots.pltTZcurves.LineCount(), 0);
+    // Every element of the pile has its point in each load distribution.
+    EXPECT_EQ(plots.pltLoad.Count(), project.NINC);
+}
+
+TEST_F(AnalysisRun, NewProjectGoesThroughSaveAsUnderItsNewName)
+{
+    project.SetFileName("NewQUARVO.qv4d");
+    window.saveAsName = folder.File("renamed.qv4d");
+    Run();
+
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
+    EXPECT_EQ(window.calls.front(), "SaveProjectAs");
+    EXPECT_NE(duringCall.exchangeFile.find(folder.File("renamed.qv4p")), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder.File("renamed.qv4o")));
+}
+
+TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)
+{
+    project.SetFileName("NewQUARVO.qv4d");
+    Run();
+
+    EXPECT_EQ(window.calls, std::vector<std::string>{"SaveProjectAs"});
+    EXPECT_TRUE(feedback.messages.empty());
+    EXPECT_FALSE(duringCall.called);
+}
+
+TEST_F(AnalysisRun, FailedSaveStopsTheRunWithItsMessage)
+{
+    // A folder that has gone since the project was named: nothing may be computed from what is
+    // left on disk.
+    projectFile = folder.File("removed folder/pile.qv4d");
+    project.SetFileName(projectFile);
+    Run();
+
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{"An error occured during saving"});
+    EXPECT_FALSE(duringCall.called);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_FALSE(fs::exists(folder.File("names.dat")));
+}
+
+TEST_F(AnalysisRun, FailedExchangeFileStopsTheRunWithItsMessage)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"names.dat cannot be replaced", [this] { fs::create_directory(folder.File("names.dat")); }},
+        {"a line break in the project's path",
+         [this] {
+             fs::create_directory(folder.File("two\nlines"));
+             projectFile = folder.File("two\nlines/pile.qv4d");
+             project.SetFileName(projectFile);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        feedback.messages.clear();
+        c.prepare();
+        Run();
+        EXPECT_EQ(feedback.messages, std::vector<std::string>{"An error occured while writing file names"});
+        EXPECT_FALSE(duringCall.called);
+        EXPECT_FALSE(fs::exists(Output(".qv4o")));
+    }
+    EXPECT_TRUE(fs::is_directory(folder.File("names.dat"))) << "only the file the run wrote is deleted";
+}
+
+TEST_F(AnalysisRun, LibraryThatCannotBeUsedIsNeverCalled)
+{
+    struct Case {
+        const char* name;
+        std::function<std::string()> programFolder;
+        std::vector<std::string> messageStarts;
+    };
+    const Case cases[] = {
+        {"no library beside the program", [this] { return programFolder.Path().string(); },
+         {InitializeFailedMessage}},
+        {"a library that cannot be bound", [this] { return ProgramFolderWith(FAKE_ENGINE_WITH_MISSING_SYMBOL); },
+         {InitializeFailedMessage}},
+        {"a file that is no library",
+         [this] {
+             WriteWholeFile((programFolder.Path() / EngineLibraryFileName).string(), "text\n");
+             return programFolder.Path().string();
+         },
+         {"Error Loading Library, error code = ", InitializeFailedMessage}},
+        {"a library without the entry", [this] { return ProgramFolderWith(FAKE_ENGINE_WITHOUT_ENTRY); },
+         {"Error Getting Function, error code = "}},
+    };
+    WriteWholeFile(Output(".qv4p"), "results of an earlier run\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(programFolder.Path());
+        fs::create_directories(programFolder.Path());
+        feedback.messages.clear();
+        {
+            ScopedCommaNumericLocale comma;
+            Run(c.programFolder());
+            EXPECT_EQ(DecimalSeparator(), ',');
+            EXPECT_EQ(CLibraryDecimalPoint(), ",");
+        }
+        ASSERT_EQ(feedback.messages.size(), c.messageStarts.size());
+        for (std::size_t i = 0; i < c.messageStarts.size(); ++i)
+            EXPECT_EQ(feedback.messages[i].rfind(c.messageStarts[i], 0), 0u) << feedback.messages[i];
+        EXPECT_FALSE(duringCall.called);
+        EXPECT_TRUE(window.calls.empty());
+        EXPECT_EQ(ReadWholeFile(Output(".qv4p")), "results of an earlier run\r\n") << "nothing ran, so they stay";
+        EXPECT_FALSE(fs::exists(folder.File("names.dat")));
+    }
+}
+
+TEST_F(AnalysisRun, StalePlotDataIsGoneBeforeTheCallAndNeverReadAsNew)
+{
+    WriteWholeFile(Output(".qv4p"), "results of an earlier run\r\n");
+    // This library writes none of the run's files.
+    Run(ProgramFolderWith(SILENT_FAKE_ENGINE));
+
+    ASSERT_TRUE(duringCall.called);
+    EXPECT_TRUE(fs::exists(folder.File("entry-called")));
+    EXPECT_FALSE(duringCall.plotDataFileExisted);
+    EXPECT_FALSE(fs::exists(Output(".qv4p")));
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"CheckSpeedButtons", "HideAll"}));
+}
+
+TEST_F(AnalysisRun, CommaLocaleGivesTheSameFilesAsThePoint)
+{
+    for (const SampleProject& sample : RoundTripProjects()) {
+        SCOPED_TRACE(sample.name);
+        TInputTables sampleTables;
+        TProgramData sampleProject(sampleTables, nullptr);
+        sample.fill(sampleProject, sampleTables);
+        sampleProject.SetFileName(projectFile);
+        RecordingRunWindow sampleWindow(sampleProject);
+        const auto runAndCollect = [&] {
+            RunAnalysis(sampleProject, QUARVO_LIBRARY_DIR, sampleWindow, feedback);
+            std::vector<std::string> files;
+            for (const char* extension : {".qv4d", ".qv4o", ".qv4p", ".qv4r"}) {
+                files.push_back(WithoutAnalysisMoment(ReadWholeFile(Output(extension))));
+                fs::remove(Output(extension));
+            }
+            return files;
+        };
+
+        const std::vector<std::string> underPoint = runAndCollect();
+        std::vector<std::string> underComma;
+        {
+            ScopedCommaNumericLocale comma;
+            underComma = runAndCollect();
+            EXPECT_EQ(DecimalSeparator(), ',') << "the program's separator is back";
+            EXPECT_EQ(CLibraryDecimalPoint(), ",") << "the process's numeric locale is back";
+        }
+        EXPECT_EQ(duringCall.programSeparator, '.');
+        EXPECT_EQ(duringCall.cLibraryPoint, ".");
+        ASSERT_EQ(underComma.size(), underPoint.size());
+        for (std::size_t i = 0; i < underPoint.size(); ++i)
+            EXPECT_TRUE(underComma[i] == underPoint[i]) << "file " << i << " differs";
+        EXPECT_NE(underPoint[1].find("<date and time>"), std::string::npos);
+    }
+}
+
+TEST_F(AnalysisRun, SecondRunWhileOneGoesOnDoesNothing)
+{
+    std::vector<std::string> messagesOfInnerRun;
+    window.onReadResults = [this, &messagesOfInnerRun] {
+        const std::size_t before = feedback.messages.size();
+        Run();
+        messagesOfInnerRun.assign(feedback.messages.begin() + static_cast<std::ptrdiff_t>(before),
+                                  feedback.messages.end());
+    };
+    Run();
+    EXPECT_TRUE(messagesOfInnerRun.empty());
+    EXPECT_EQ(feedback.waitCursorsShown, 1);
+    window.onReadResults = nullptr;
+    Run();
+    EXPECT_EQ(feedback.waitCursorsShown, 2) << "the next run goes on as usual";
+}
