@@ -22,6 +22,7 @@
 #include "guarded_handler.h"
 #include "mdi_child_frame.h"
 #include "program_data.h"
+#include "program_version.h"
 #include "project_file_names.h"
 #include "prompter.h"
 #include "settings_store.h"
@@ -32,6 +33,7 @@
 namespace {
 
 const QString WordProcessorSetting = QStringLiteral("Word Processor");
+const QString UpdateAddressSetting = QString::fromLatin1(UpdateCheckAddressSetting);
 
 QString RecentFileSetting(int index)
 {
@@ -68,9 +70,9 @@ bool Deactivate(QMdiSubWindow* child)
 
 }  // namespace
 
-TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), fSettings(settings), fArguments(std::move(arguments)), fMenus(BuildMainMenus(*this)),
-      fWorkspace(new QMdiArea(this))
+TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, std::string programFolder, QWidget* parent)
+    : QMainWindow(parent), fSettings(settings), fArguments(std::move(arguments)),
+      fProgramFolder(std::move(programFolder)), fMenus(BuildMainMenus(*this)), fWorkspace(new QMdiArea(this))
 {
     setAcceptDrops(true);
     setWindowIcon(ToolbarIconImage(ToolbarIcon::SoilProfile));
@@ -225,25 +227,33 @@ void TMainForm::UpdateCaption()
 
 void TMainForm::ReadSettings()
 {
-    WordProcessor.clear();
+    QString wordProcessor;
+    fUpdateCheckAddress.clear();
     TRecentFiles::Entries entries;
     if (fSettings.Exists()) {
-        std::vector<QString> names{WordProcessorSetting};
+        std::vector<QString> names{WordProcessorSetting, UpdateAddressSetting};
         for (int i = 0; i < TRecentFiles::Capacity; ++i)
             names.push_back(RecentFileSetting(i));
         if (const auto values = fSettings.Read(names)) {
-            WordProcessor = (*values)[0];
-            for (int i = 0; i < TRecentFiles::Capacity; ++i)
-                entries[static_cast<std::size_t>(i)] = (*values)[static_cast<std::size_t>(i) + 1].toStdString();
+            wordProcessor = (*values)[0];
+            fUpdateCheckAddress = (*values)[1];
+            for (std::size_t i = 0; i < TRecentFiles::Capacity; ++i)
+                entries[i] = (*values)[i + 2].toStdString();
         }
     }
     fRecentFiles.SetEntries(entries);
-    SetTextEditorProgram(WordProcessor);
+    SetWordProcessor(wordProcessor);
+}
+
+void TMainForm::SetWordProcessor(const QString& program)
+{
+    fWordProcessor = program;
+    SetTextEditorProgram(program);
 }
 
 void TMainForm::UpdateRegister()
 {
-    std::vector<std::pair<QString, QString>> values{{WordProcessorSetting, WordProcessor}};
+    std::vector<std::pair<QString, QString>> values{{WordProcessorSetting, fWordProcessor}};
     for (int i = 0; i < TRecentFiles::Capacity; ++i)
         values.emplace_back(RecentFileSetting(i),
                             QString::fromStdString(fRecentFiles.PrevFile()[static_cast<std::size_t>(i)]));

@@ -184,11 +184,11 @@ TEST_F(MainWindowTest, ReadsItsSettingsAndWritesThemOnClose)
     SetSetting("File2", "");
     SetSetting("File3", "/p/b.qv4d");
     TMainForm& window = Start();
-    EXPECT_EQ(window.WordProcessor, "/usr/bin/editor");
+    EXPECT_EQ(window.WordProcessor(), "/usr/bin/editor");
     EXPECT_EQ(window.RecentFiles().NumberPrevFile(), 2);
     EXPECT_EQ(window.RecentFiles().PrevFile()[1], "/p/b.qv4d");
 
-    window.WordProcessor = "/usr/bin/other";
+    window.SetWordProcessor("/usr/bin/other");
     EXPECT_TRUE(window.close());
     EXPECT_EQ(Setting("Word Processor"), "/usr/bin/other");
     EXPECT_EQ(Setting("File2"), "/p/b.qv4d");
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, ReadsItsSettingsAndWritesThemOnClose)
 TEST_F(MainWindowTest, WithoutSettingsTheDesktopOpensTextFiles)
 {
     TMainForm& window = Start();
-    EXPECT_TRUE(window.WordProcessor.isEmpty());
+    EXPECT_TRUE(window.WordProcessor().isEmpty());
     EXPECT_EQ(window.RecentFiles().NumberPrevFile(), 0);
 }
 
