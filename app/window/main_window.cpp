@@ -21,6 +21,7 @@
 
 #include "guarded_handler.h"
 #include "mdi_child_frame.h"
+#include "plot_windows.h"
 #include "program_data.h"
 #include "program_version.h"
 #include "project_file_names.h"
@@ -83,6 +84,7 @@ TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, std::string
     connect(fWorkspace, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* child) { RunGuarded([&] { ChildActivated(child); }); });
     InstallTableWindows();
+    InstallPlotWindows(this);
     SetChildWindowHost(this);
     ConnectCommands();
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "format_settings.h"
 #include "main_window_fixture.h"
 #include "program_data.h"
+#include "plot_form.h"
 #include "table_form.h"
 
 namespace {
@@ -224,6 +226,37 @@ TEST_F(RunTest, PlotDataOfAnEarlierRunIsNeverTakenForNewResults)
     EXPECT_FALSE(fs::exists(Output(".qv4p")));
     EXPECT_EQ(fPrompter->messages, QStringList{Completed});
     EXPECT_FALSE(window.Menus().SpeedButton8->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The main window after a run, with the load-settlement plot open. With QUARVO_SCREENSHOT_DIR
+// set, both windows are saved there to be looked at.
+TEST_F(RunTest, AfterARunTheLoadSettlementPlotOpens)
+{
+    TMainForm& window = StartWithProject();
+    window.resize(1400, 900);
+    window.Menus().CompRun->trigger();
+    ASSERT_EQ(fPrompter->messages, QStringList{Completed});
+    window.Menus().SoilLayerCoordinates1->trigger();
+    window.Menus().SpeedButton10->trigger();
+    TGraphPlot& plot = window.Plots().pltAxial;
+    ASSERT_TRUE(plot.FormExists());
+    auto* plotWindow = dynamic_cast<TPlotForm*>(plot.Form());
+    ASSERT_NE(plotWindow, nullptr);
+    plotWindow->showNormal();
+    plotWindow->resize(900, 650);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(plotWindow->isVisible());
+    if (const char* folder = std::getenv("QUARVO_SCREENSHOT_DIR")) {
+        window.grab().save(QString::fromLocal8Bit(folder) + "/main_window_after_run.png");
+        plotWindow->grab().save(QString::fromLocal8Bit(folder) + "/load_settlement_plot.png");
+    }
+    // A new project closes the plot's window with the child windows.
+    window.FileNewClick();
+    EXPECT_FALSE(plot.FormExists());
 }
 
 }  // namespace
