@@ -113,7 +113,11 @@ void TMainForm::HideAll()
         plot->Hide();
 }
 
-void TMainForm::ReactivateProjectDialogs() {}
+void TMainForm::ReactivateProjectDialogs()
+{
+    // The pile-properties and Q-w factor dialogs reload their fields here once the main window
+    // hosts them; until then no dialog holds project values that a unit switch could leave stale.
+}
 
 void TMainForm::ShowReadError(const std::string& message)
 {
@@ -162,10 +166,8 @@ void TMainForm::FormShow()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
-    RunGuarded([&] {
-        DeactivateActiveChild();
-        mayClose = SaveChangesPrompt();
-    });
+    // An entry that its child window refuses keeps the program open, like any command.
+    RunGuarded([&] { mayClose = DeactivateActiveChild() && SaveChangesPrompt(); });
     if (!mayClose) {
         event->ignore();
         return;
