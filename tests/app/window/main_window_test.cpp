@@ -336,3 +336,26 @@ TEST_F(MainWindowTest, TheUnitSwitchRescalesAndMarksTheProjectChanged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, PlotDataThatEndsEarlyAfterARunIsReported)
+{
+    const std::string pile = CopyFixture("golden_downdrag_si.qv4d", "pile.qv4d");
+    TMainForm& window = Start({QString::fromStdString(pile)});
+    const std::string text = [&] {
+        std::ifstream in(QUARVO_TEST_DATA_DIR "/golden_downdrag_si.qv4p");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::ofstream(Project("pile.qv4p"), std::ios::trunc) << text.substr(0, text.size() * 3 / 4);
+    window.ReadResults(Project("pile.qv4p"));
+    EXPECT_FALSE(window.ShowOutput);
+    EXPECT_EQ(fPrompter->messages, QStringList{"An error occured in running the main program."});
+
+    CopyFixture("golden_downdrag_si.qv4p", "pile.qv4p");
+    window.ReadResults(Project("pile.qv4p"));
+    EXPECT_TRUE(window.ShowOutput);
+    EXPECT_EQ(fPrompter->messages.size(), 1);
+}
+
+}  // namespace
