@@ -137,7 +137,8 @@ void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnaly
 
     if (!SaveForRun(project, window, feedback))
         return;
-    const std::string projectFile = fs::absolute(project.FileName()).string();
+    std::error_code noCurrentFolder;
+    const std::string projectFile = fs::absolute(project.FileName(), noCurrentFolder).string();
 
     TPointDecimalSeparator pointSeparator;
     std::optional<TExchangeFile> exchangeFile = PrepareExchangeFile(projectFile);

@@ -77,6 +77,8 @@ void openRunAndReadLargestProject(benchmark::State& state)
 }  // namespace
 
 // Arguments: print switch of the report (0 every element, 1 summary only), number of head loads.
+// A project holds one load method, so with head loads the program runs the loads and not the
+// file's 100 tip movements; the largest run is the one without head loads.
 BENCHMARK(openRunAndReadLargestProject)->Args({0, 0})->Args({1, 0})->Args({0, 50})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
