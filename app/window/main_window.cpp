@@ -21,7 +21,9 @@
 
 #include "guarded_handler.h"
 #include "mdi_child_frame.h"
+#include "plot_windows.h"
 #include "program_data.h"
+#include "program_version.h"
 #include "project_file_names.h"
 #include "prompter.h"
 #include "settings_store.h"
@@ -32,6 +34,7 @@
 namespace {
 
 const QString WordProcessorSetting = QStringLiteral("Word Processor");
+const QString UpdateAddressSetting = QString::fromLatin1(UpdateCheckAddressSetting);
 
 QString RecentFileSetting(int index)
 {
@@ -68,9 +71,9 @@ bool Deactivate(QMdiSubWindow* child)
 
 }  // namespace
 
-TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), fSettings(settings), fArguments(std::move(arguments)), fMenus(BuildMainMenus(*this)),
-      fWorkspace(new QMdiArea(this))
+TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, std::string programFolder, QWidget* parent)
+    : QMainWindow(parent), fSettings(settings), fArguments(std::move(arguments)),
+      fProgramFolder(std::move(programFolder)), fMenus(BuildMainMenus(*this)), fWorkspace(new QMdiArea(this))
 {
     setAcceptDrops(true);
     setWindowIcon(ToolbarIconImage(ToolbarIcon::SoilProfile));
@@ -81,6 +84,7 @@ TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, QWidget* pa
     connect(fWorkspace, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* child) { RunGuarded([&] { ChildActivated(child); }); });
     InstallTableWindows();
+    InstallPlotWindows(this);
     SetChildWindowHost(this);
     ConnectCommands();
 
@@ -109,7 +113,11 @@ void TMainForm::HideAll()
         plot->Hide();
 }
 
-void TMainForm::ReactivateProjectDialogs() {}
+void TMainForm::ReactivateProjectDialogs()
+{
+    // The pile-properties and Q-w factor dialogs reload their fields here once the main window
+    // hosts them; until then no dialog holds project values that a unit switch could leave stale.
+}
 
 void TMainForm::ShowReadError(const std::string& message)
 {
@@ -158,10 +166,8 @@ void TMainForm::FormShow()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
-    RunGuarded([&] {
-        DeactivateActiveChild();
-        mayClose = SaveChangesPrompt();
-    });
+    // An entry that its child window refuses keeps the program open, like any command.
+    RunGuarded([&] { mayClose = DeactivateActiveChild() && SaveChangesPrompt(); });
     if (!mayClose) {
         event->ignore();
         return;
@@ -225,25 +231,33 @@ void TMainForm::UpdateCaption()
 
 void TMainForm::ReadSettings()
 {
-    WordProcessor.clear();
+    QString wordProcessor;
+    fUpdateCheckAddress.clear();
     TRecentFiles::Entries entries;
     if (fSettings.Exists()) {
-        std::vector<QString> names{WordProcessorSetting};
+        std::vector<QString> names{WordProcessorSetting, UpdateAddressSetting};
         for (int i = 0; i < TRecentFiles::Capacity; ++i)
             names.push_back(RecentFileSetting(i));
         if (const auto values = fSettings.Read(names)) {
-            WordProcessor = (*values)[0];
-            for (int i = 0; i < TRecentFiles::Capacity; ++i)
-                entries[static_cast<std::size_t>(i)] = (*values)[static_cast<std::size_t>(i) + 1].toStdString();
+            wordProcessor = (*values)[0];
+            fUpdateCheckAddress = (*values)[1];
+            for (std::size_t i = 0; i < TRecentFiles::Capacity; ++i)
+                entries[i] = (*values)[i + 2].toStdString();
         }
     }
     fRecentFiles.SetEntries(entries);
-    SetTextEditorProgram(WordProcessor);
+    SetWordProcessor(wordProcessor);
+}
+
+void TMainForm::SetWordProcessor(const QString& program)
+{
+    fWordProcessor = program;
+    SetTextEditorProgram(program);
 }
 
 void TMainForm::UpdateRegister()
 {
-    std::vector<std::pair<QString, QString>> values{{WordProcessorSetting, WordProcessor}};
+    std::vector<std::pair<QString, QString>> values{{WordProcessorSetting, fWordProcessor}};
     for (int i = 0; i < TRecentFiles::Capacity; ++i)
         values.emplace_back(RecentFileSetting(i),
                             QString::fromStdString(fRecentFiles.PrevFile()[static_cast<std::size_t>(i)]));

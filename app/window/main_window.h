@@ -1,9 +1,9 @@
 #pragma once
 // The program's main window: the workspace in which the table windows and dialogs of the open
-// project appear as child windows, the menus and the toolbar with their commands, the list of
-// recent projects, the settings of the current user, and the project's life from New or Open to
-// Save and Close. It owns the input tables and the result plots for the whole run; the project
-// data is the global ProgramData.
+// project appear as child windows, the menus and the toolbar with their commands and enabling,
+// the list of recent projects, the settings of the current user, the project's life from New or
+// Open to Save and Close, and the analysis run. It owns the input tables and the result plots for
+// the whole run; the project data is the global ProgramData.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "analysis_run.h"
 #include "child_window_host.h"
 #include "input_tables.h"
 #include "main_menus.h"
@@ -21,18 +22,29 @@
 class QMdiArea;
 class QMdiSubWindow;
 class SettingsStore;
+struct TCommandStates;
 
-class TMainForm : public QMainWindow, public IMainWindowHooks, private ChildWindowHost {
+class TMainForm : public QMainWindow,
+                  public IMainWindowHooks,
+                  public IAnalysisRunWindow,
+                  private ChildWindowHost {
 public:
-    // settings keeps the editor and the recent files; arguments are the command line without the
-    // program's name (its first entry names a project to open). The window is ready once shown.
-    TMainForm(SettingsStore& settings, QStringList arguments, QWidget* parent = nullptr);
+    // settings keeps the editor, the recent files and the update-check address; arguments are
+    // the command line without the program's name (its first entry names a project to open);
+    // programFolder holds the computation library and the manuals. The window is ready once
+    // shown.
+    TMainForm(SettingsStore& settings, QStringList arguments, std::string programFolder,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // What the project data asks of the main window.
+    // What the project data and the run ask of the main window.
     void HideAll() override;
     void ReactivateProjectDialogs() override;
     void ShowReadError(const std::string& message) override;
+    bool SaveProjectAs() override;
+    void ReadResults(const std::string& plotDataFile) override;
+    // Enables the toolbar's buttons by the project's state; called after every change of it.
+    void CheckSpeedButtons() override;
 
     // The project changed: an edit held outside the tables, or any table changed. Writing false
     // also clears the tables' flags.
@@ -55,11 +67,15 @@ public:
     bool FileSaveAsClick();
     void FileExitClick();
 
-    // Enables the toolbar's buttons by the project's state.
-    void CheckSpeedButtons();
-
     // The unit switch: a real change rescales the project and its tables.
     void UnitsClick(int units);
+    // The analysis run of the open project.
+    void CompRunClick();
+
+    // Path of the external text editor; empty for the desktop's opener. The text-editor dialog
+    // sets it; the table windows open their data files with it too.
+    const QString& WordProcessor() const { return fWordProcessor; }
+    void SetWordProcessor(const QString& program);
 
     TInputTables& Tables() { return fTables; }
     TResultPlots& Plots() { return fPlots; }
@@ -67,8 +83,6 @@ public:
     QMdiArea& Workspace() const { return *fWorkspace; }
     const TRecentFiles& RecentFiles() const { return fRecentFiles; }
 
-    // Path of the external text editor; empty for the desktop's opener.
-    QString WordProcessor;
     // The result plots hold the data of the current project's plot-data file.
     bool ShowOutput = false;
 
@@ -96,22 +110,36 @@ private:
     void UpdatePrevFile(const std::string& fileName);
     void ReadSettings();
     void UpdateRegister();
+    // The enabled and checked states of every command for the project as it is now.
+    TCommandStates CurrentCommandStates() const;
     // Menu opening.
     void FileMenuClick();
-    void MyFilePopupHandler(int index);
+    void DataMenuClick();
+    void Option1Click();
+    void OptionsUnitsClick();
+    void ComputationMenuClick();
+    void GraphicsMenuClick();
+    void HelpMenuClick();
     void WindowMenuClick();
+    void MyFilePopupHandler(int index);
     void ActivateMenuClick(int index);
     void ArrangeIcons();
     // The active child changed: the one left behind runs its deactivation handler.
     void ChildActivated(QMdiSubWindow* child);
+    // Opens a file of the project in the text editor.
+    void EditText(const std::string& fileName);
+    void CheckforUpdates1Click();
 
     SettingsStore& fSettings;
     QStringList fArguments;
+    std::string fProgramFolder;
     TInputTables fTables;
     TResultPlots fPlots;
     TMainMenus fMenus;
     QMdiArea* fWorkspace;
     TRecentFiles fRecentFiles;
+    QString fWordProcessor;
+    QString fUpdateCheckAddress;
     QPointer<QMdiSubWindow> fActiveChild;
     bool fShown = false;
 };

@@ -116,24 +116,40 @@ bool TMainForm::FileSaveClick()
 
 bool TMainForm::FileSaveAsClick()
 {
+    try {
+        return SaveProjectAs();
+    } catch (const std::exception& error) {
+        prompter().information(Text(error.what()));
+        CheckSpeedButtons();
+        return false;
+    }
+}
+
+bool TMainForm::SaveProjectAs()
+{
     namespace fs = std::filesystem;
     const std::string current = ProgramData->FileName();
     const QString chosen = prompter().saveFileName(Text("Save " + FileTitle(current) + " As"),
                                                    QString::fromLatin1(SaveFilter),
                                                    Text(WithExtension(current, ".qv4d")),
                                                    QString::fromLatin1(ProjectFileExtension));
-    bool saved = false;
     if (!chosen.isEmpty()) {
         ProgramData->SetFileName(fs::absolute(fs::path(chosen.toStdString())).lexically_normal().string());
         UpdateCaption();
-        saved = SaveProject();
+        ProgramData->Save();
         // Only a file that exists is worth reopening from the list.
-        if (saved)
-            UpdatePrevFile(ProgramData->FileName());
+        UpdatePrevFile(ProgramData->FileName());
     }
     CheckSpeedButtons();
     HideAll();
-    return saved;
+    return !chosen.isEmpty();
+}
+
+void TMainForm::ReadResults(const std::string& plotDataFile)
+{
+    ShowOutput = ReadPlotData(plotDataFile, fPlots, *ProgramData, fTables);
+    if (!ShowOutput)
+        prompter().information(QStringLiteral("An error occured in running the main program."));
 }
 
 void TMainForm::FileExitClick()

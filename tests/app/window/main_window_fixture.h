@@ -34,10 +34,12 @@ protected:
         std::filesystem::current_path(fStartFolder);
     }
 
-    // The main window as the program starts it, with the command line's arguments.
-    TMainForm& Start(const QStringList& arguments = {})
+    // The main window as the program starts it, with the command line's arguments, in the folder
+    // of the computation library built beside the tests or in the program folder given.
+    TMainForm& Start(const QStringList& arguments = {}, const std::string& programFolder = QUARVO_LIBRARY_DIR)
     {
-        fWindow = std::make_unique<TMainForm>(fSettings, arguments);
+        fWindow.reset();
+        fWindow = std::make_unique<TMainForm>(fSettings, arguments, programFolder);
         fWindow->show();
         return *fWindow;
     }

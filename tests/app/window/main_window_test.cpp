@@ -184,11 +184,11 @@ TEST_F(MainWindowTest, ReadsItsSettingsAndWritesThemOnClose)
     SetSetting("File2", "");
     SetSetting("File3", "/p/b.qv4d");
     TMainForm& window = Start();
-    EXPECT_EQ(window.WordProcessor, "/usr/bin/editor");
+    EXPECT_EQ(window.WordProcessor(), "/usr/bin/editor");
     EXPECT_EQ(window.RecentFiles().NumberPrevFile(), 2);
     EXPECT_EQ(window.RecentFiles().PrevFile()[1], "/p/b.qv4d");
 
-    window.WordProcessor = "/usr/bin/other";
+    window.SetWordProcessor("/usr/bin/other");
     EXPECT_TRUE(window.close());
     EXPECT_EQ(Setting("Word Processor"), "/usr/bin/other");
     EXPECT_EQ(Setting("File2"), "/p/b.qv4d");
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, ReadsItsSettingsAndWritesThemOnClose)
 TEST_F(MainWindowTest, WithoutSettingsTheDesktopOpensTextFiles)
 {
     TMainForm& window = Start();
-    EXPECT_TRUE(window.WordProcessor.isEmpty());
+    EXPECT_TRUE(window.WordProcessor().isEmpty());
     EXPECT_EQ(window.RecentFiles().NumberPrevFile(), 0);
 }
 
@@ -333,6 +333,29 @@ TEST_F(MainWindowTest, TheUnitSwitchRescalesAndMarksTheProjectChanged)
     EXPECT_NEAR(static_cast<double>(ProgramData->PLength), 10 / 39.37007874, 1e-12);
     EXPECT_EQ(window.Tables().D2.Units(), 2);
     EXPECT_TRUE(window.DataChanged());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, PlotDataThatEndsEarlyAfterARunIsReported)
+{
+    const std::string pile = CopyFixture("golden_downdrag_si.qv4d", "pile.qv4d");
+    TMainForm& window = Start({QString::fromStdString(pile)});
+    const std::string text = [&] {
+        std::ifstream in(QUARVO_TEST_DATA_DIR "/golden_downdrag_si.qv4p");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::ofstream(Project("pile.qv4p"), std::ios::trunc) << text.substr(0, text.size() * 3 / 4);
+    window.ReadResults(Project("pile.qv4p"));
+    EXPECT_FALSE(window.ShowOutput);
+    EXPECT_EQ(fPrompter->messages, QStringList{"An error occured in running the main program."});
+
+    CopyFixture("golden_downdrag_si.qv4p", "pile.qv4p");
+    window.ReadResults(Project("pile.qv4p"));
+    EXPECT_TRUE(window.ShowOutput);
+    EXPECT_EQ(fPrompter->messages.size(), 1);
 }
 
 }  // namespace

@@ -193,3 +193,21 @@ TEST_F(WorkspaceTest, AProjectWithItsTablesShown)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorkspaceTest, ARefusedEntryKeepsTheProgramOpen)
+{
+    TMainForm& window = Start();
+    window.Menus().TipMovement1->trigger();
+    auto* tips = dynamic_cast<TTableForm*>(window.Tables().TblTipMove.Form());
+    ASSERT_NE(tips, nullptr);
+    tips->Grid->edit(tips->Grid->currentIndex());
+    tips->Grid->Editor()->selectAll();
+    QTest::keyClicks(tips->Grid->Editor(), "abc");
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(fPrompter->messages.size(), 1);
+    EXPECT_TRUE(fPrompter->messages[0].startsWith("Entry could not be evaluated"));
+}
+
+}  // namespace

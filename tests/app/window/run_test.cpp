@@ -1,0 +1,262 @@
+// The analysis run from the main window, through the real computation library built beside the
+// tests: a project entered in the tables, run, and its results in the six result plots.
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "comma_locale.h"
+#include "format_settings.h"
+#include "main_window_fixture.h"
+#include "program_data.h"
+#include "plot_form.h"
+#include "table_form.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const Completed = "Computations are completed. Please, check output file for results or error messages.";
+
+std::string ReadFile(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string WithoutAnalysisMoment(const std::string& report)
+{
+    return std::regex_replace(report, std::regex(" *Date: .*Time: .*"), "<date and time>");
+}
+
+class RunTest : public MainWindowTest {
+protected:
+    // A concrete pile of 40 ft with t-z curves at three depths and a tip curve of six points,
+    // four tip movements and downdrag from a settlement profile of three rows, in English units.
+    static void EnterProject(TMainForm& window)
+    {
+        TInputTables& tables = window.Tables();
+        ProgramData->Title = "Run from the main window";
+        ProgramData->NINC = 20;
+        ProgramData->PLength = 480;
+        ProgramData->OD = 14;
+        ProgramData->Tiparea = 196;
+        window.Menus().TzEntered->trigger();
+        window.Menus().QwEntered->trigger();
+        window.Menus().LoadMethod[1]->trigger();
+        window.Menus().Downdrag1->trigger();
+        tables.TblTZDepth2.SetRowCount(3);
+        for (int row = 0; row < 3; ++row) {
+            tables.TblTZDepth2.SetFloatValue(0, row, 240.0L * row);
+            TGridTableChart& curve = *tables.TblTZDepth2.GetDataValue(1, row);
+            curve.SetRowCount(row == 1 ? 4 : 5);
+            for (int point = 0; point < curve.RowCount(); ++point) {
+                curve.SetFloatValue(0, point, (2.0L + 3 * row) * std::min(point, 3) / 3);
+                curve.SetFloatValue(1, point, 0.1L * point * point);
+            }
+        }
+        tables.TblQwcurve2.SetRowCount(6);
+        const long double q[] = {0, 20000, 40000, 55000, 60000, 60000};
+        const long double w[] = {0, 0.1L, 0.3L, 0.7L, 1.2L, 2};
+        for (int row = 0; row < 6; ++row) {
+            tables.TblQwcurve2.SetFloatValue(0, row, q[row]);
+            tables.TblQwcurve2.SetFloatValue(1, row, w[row]);
+        }
+        tables.TblAE2.SetFloatValue(1, 0, 9.8e8L);
+        tables.TblAE2.SetFloatValue(0, 1, 480);
+        tables.TblAE2.SetFloatValue(1, 1, 9.8e8L);
+        tables.TblTipMove.SetRowCount(4);
+        for (int row = 0; row < 4; ++row)
+            tables.TblTipMove.SetFloatValue(0, row, 0.05L * (row + 1));
+        tables.TblSettlement2.SetRowCount(3);
+        for (int row = 0; row < 3; ++row) {
+            tables.TblSettlement2.SetFloatValue(0, row, 240.0L * row);
+            tables.TblSettlement2.SetFloatValue(1, row, 0.4L - 0.2L * row);
+        }
+    }
+
+    // An example project, opened as the user opens it.
+    TMainForm& StartWithProject(const std::string& programFolder = QUARVO_LIBRARY_DIR)
+    {
+        const std::string pile = Project("pile.qv4d");
+        fs::copy_file(fs::path(QUARVO_SOURCE_DIR) / "examples" / "drilled_shaft_si.qv4d", pile);
+        return Start({QString::fromStdString(pile)}, programFolder);
+    }
+
+    std::string Output(const char* extension) const { return Project(std::string("pile") + extension); }
+};
+
+TEST_F(RunTest, ANewProjectRunsThroughTheLibraryIntoTheResultPlots)
+{
+    TMainForm& window = Start();
+    EnterProject(window);
+    // An entry still open in its window is committed before the toolbar's Run.
+    window.Menus().SpeedButton16->trigger();
+    auto* tips = dynamic_cast<TTableForm*>(window.Tables().TblTipMove.Form());
+    ASSERT_NE(tips, nullptr);
+    tips->Grid->setCurrentCell(3, 0);
+    tips->Grid->edit(tips->Grid->currentIndex());
+    tips->Grid->Editor()->selectAll();
+    QTest::keyClicks(tips->Grid->Editor(), "0.3");
+
+    fPrompter->nextFileName = QString::fromStdString(Output(".qv4d"));
+    window.Menus().SpeedButton4->trigger();
+
+    EXPECT_EQ(fPrompter->messages, QStringList{Completed});
+    EXPECT_EQ(ProgramData->FileName(), Output(".qv4d"));
+    EXPECT_NE(ReadFile(Output(".qv4d")).find("\r\n0.3\r\n"), std::string::npos);
+    for (const char* extension : {".qv4o", ".qv4p", ".qv4r"})
+        EXPECT_TRUE(fs::exists(Output(extension))) << extension;
+    EXPECT_FALSE(fs::exists(Project("names.dat")));
+    // The run closes the child windows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.Workspace().subWindowList().isEmpty());
+
+    TResultPlots& plots = window.Plots();
+    EXPECT_TRUE(window.ShowOutput);
+    EXPECT_EQ(plots.pltTZcurves.LineCount(), 3);
+    EXPECT_EQ(plots.pltTZcurves.Count(), 5);
+    EXPECT_EQ(plots.pltTZcurves.GetLines(1)->LineName(), "240 in");
+    EXPECT_EQ(plots.PltQW.LineCount(), 1);
+    EXPECT_EQ(plots.PltQW.Count(), 6);
+    EXPECT_EQ(plots.PltQW.GetData(0, 2), (TFloatPoint{40000, 0.3L}));
+    for (const TGraphPlot* plot : {&plots.pltLoad, &plots.pltDisp}) {
+        EXPECT_EQ(plot->LineCount(), 4);
+        EXPECT_EQ(plot->Count(), 20);
+    }
+    EXPECT_EQ(plots.pltDispDown.LineCount(), 5);
+    EXPECT_EQ(plots.pltDispDown.GetLines(4)->LineName(), "Soil Settl.");
+    EXPECT_EQ(plots.pltDispDown.GetLines(4)->Count(), 3);
+    EXPECT_EQ(plots.pltAxial.LineCount(), 1);
+    EXPECT_EQ(plots.pltAxial.Count(), 5);
+    // The settling soil drags the pile down at the first tip movement: the curve starts there.
+    EXPECT_LT(plots.pltAxial.GetData(0, 1).x, 0);
+    EXPECT_EQ(plots.pltAxial.GetData(0, 0), plots.pltAxial.GetData(0, 1));
+    // Depths in feet along the 40 ft pile, loads in kips growing with the tip movement.
+    for (int j = 0; j < 20; ++j) {
+        EXPECT_GT(plots.pltLoad.GetData(0, j).y, 0);
+        EXPECT_LT(plots.pltLoad.GetData(0, j).y, 40);
+    }
+    EXPECT_LT(plots.pltAxial.GetData(0, 1).x, plots.pltAxial.GetData(0, 4).x);
+    EXPECT_NEAR(static_cast<double>(plots.pltAxial.GetData(0, 4).x),
+                static_cast<double>(plots.pltLoad.GetData(3, 19).x), 0.2 * static_cast<double>(plots.pltAxial.GetData(0, 4).x));
+    for (const TGraphPlot* plot : plots.All())
+        EXPECT_EQ(plot->Units(), 1);
+
+    for (QAction* button : {window.Menus().SpeedButton8, window.Menus().SpeedButton21, window.Menus().SpeedButton22,
+                            window.Menus().SpeedButton10, window.Menus().SpeedButton9, window.Menus().SpeedButton11})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+TEST_F(RunTest, AMissingLibraryGivesOneMessageAndNoCall)
+{
+    const fs::path programFolder = Project("program");
+    fs::create_directories(programFolder);
+    TMainForm& window = StartWithProject(programFolder.string());
+    window.Menus().CompRun->trigger();
+    EXPECT_EQ(fPrompter->messages, QStringList{"Attempt to initialize DLL failed"});
+    EXPECT_FALSE(fs::exists(Output(".qv4o")));
+    EXPECT_FALSE(window.ShowOutput);
+}
+
+TEST_F(RunTest, ACommaLocaleGivesTheSameFilesAsThePoint)
+{
+    TMainForm& window = StartWithProject();
+    const auto runAndCollect = [&] {
+        window.Menus().CompRun->trigger();
+        std::vector<std::string> files;
+        for (const char* extension : {".qv4d", ".qv4o", ".qv4p"}) {
+            files.push_back(WithoutAnalysisMoment(ReadFile(Output(extension))));
+            fs::remove(Output(extension));
+        }
+        return files;
+    };
+    const std::vector<std::string> underPoint = runAndCollect();
+    std::vector<std::string> underComma;
+    {
+        ScopedCommaNumericLocale comma;
+        underComma = runAndCollect();
+        EXPECT_EQ(DecimalSeparator(), ',');
+    }
+    ASSERT_EQ(underComma.size(), 3u);
+    EXPECT_FALSE(underPoint[2].empty());
+    for (std::size_t i = 0; i < underPoint.size(); ++i)
+        EXPECT_TRUE(underComma[i] == underPoint[i]) << "file " << i << " differs";
+    EXPECT_EQ(fPrompter->messages, (QStringList{Completed, Completed}));
+}
+
+TEST_F(RunTest, AFailedSaveStopsTheRun)
+{
+    TMainForm& window = Start();
+    fs::create_directories(Project("taken.qv4d"));
+    fPrompter->nextFileName = QString::fromStdString(Project("taken.qv4d"));
+    window.Menus().CompRun->trigger();
+    EXPECT_EQ(fPrompter->messages, QStringList{"An error occured during saving"});
+    EXPECT_FALSE(fs::exists(Project("names.dat")));
+    EXPECT_FALSE(fs::exists(Project("taken.qv4o")));
+}
+
+TEST_F(RunTest, ACancelledSaveAsEndsTheRunWithoutAWord)
+{
+    TMainForm& window = Start();
+    window.Menus().CompRun->trigger();
+    EXPECT_TRUE(fPrompter->messages.isEmpty());
+    EXPECT_EQ(fPrompter->dialogTitles, QStringList{"Save NewQUARVO As"});
+}
+
+TEST_F(RunTest, PlotDataOfAnEarlierRunIsNeverTakenForNewResults)
+{
+    const fs::path programFolder = Project("program");
+    fs::create_directories(programFolder);
+    fs::copy_file(SILENT_FAKE_ENGINE, programFolder / "QUARVO2021_DLL.so");
+    CopyFixture("golden_downdrag_si.qv4p", "pile.qv4p");
+    TMainForm& window = StartWithProject(programFolder.string());
+    ASSERT_TRUE(window.ShowOutput);
+    ASSERT_TRUE(window.Menus().SpeedButton8->isEnabled());
+
+    window.Menus().CompRun->trigger();
+    EXPECT_TRUE(fs::exists(Project("entry-called")));
+    EXPECT_FALSE(fs::exists(Output(".qv4p")));
+    EXPECT_EQ(fPrompter->messages, QStringList{Completed});
+    EXPECT_FALSE(window.Menus().SpeedButton8->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The main window after a run, with the load-settlement plot open. With QUARVO_SCREENSHOT_DIR
+// set, both windows are saved there to be looked at.
+TEST_F(RunTest, AfterARunTheLoadSettlementPlotOpens)
+{
+    TMainForm& window = StartWithProject();
+    window.resize(1400, 900);
+    window.Menus().CompRun->trigger();
+    ASSERT_EQ(fPrompter->messages, QStringList{Completed});
+    window.Menus().SoilLayerCoordinates1->trigger();
+    window.Menus().SpeedButton10->trigger();
+    TGraphPlot& plot = window.Plots().pltAxial;
+    ASSERT_TRUE(plot.FormExists());
+    auto* plotWindow = dynamic_cast<TPlotForm*>(plot.Form());
+    ASSERT_NE(plotWindow, nullptr);
+    plotWindow->showNormal();
+    plotWindow->resize(900, 650);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(plotWindow->isVisible());
+    if (const char* folder = std::getenv("QUARVO_SCREENSHOT_DIR")) {
+        window.grab().save(QString::fromLocal8Bit(folder) + "/main_window_after_run.png");
+        plotWindow->grab().save(QString::fromLocal8Bit(folder) + "/load_settlement_plot.png");
+    }
+    // A new project closes the plot's window with the child windows.
+    window.FileNewClick();
+    EXPECT_FALSE(plot.FormExists());
+}
+
+}  // namespace
