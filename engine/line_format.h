@@ -133,7 +133,8 @@ public:
     }
 
 private:
-    // Below the size at which the C library copies and fills memory with string instructions.
+    // A few kilobytes, which stay in the cache: the file's own buffer makes the large writes to
+    // the disk, the block only spares a call into the C library for every line.
     static constexpr std::size_t Capacity = 2048;
     // Room left for a line of the tables; a longer line still goes through, at some cost.
     static constexpr std::size_t LineRoom = 256;
