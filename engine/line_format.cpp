@@ -180,8 +180,9 @@ void placeRightAligned(char* field, int width, const char* text, int length)
 // lies between -45 and 39.
 constexpr int ExponentLength = 4;
 constexpr int MaxExponent = 46;
-constexpr std::array<char, ExponentLength*(2 * MaxExponent + 1)> ExponentTexts = [] {
-    std::array<char, ExponentLength*(2 * MaxExponent + 1)> texts{};
+using ExponentTextTable = std::array<char, ExponentLength * (2 * MaxExponent + 1)>;
+constexpr ExponentTextTable ExponentTexts = [] {
+    ExponentTextTable texts{};
     for (int exponent = -MaxExponent; exponent <= MaxExponent; ++exponent) {
         char* text = &texts[ExponentLength * (exponent + MaxExponent)];
         const int magnitude = exponent < 0 ? -exponent : exponent;
