@@ -8,9 +8,9 @@ namespace engine {
 
 namespace {
 
-void writeNodeRow(std::FILE* report, float depth, float load, float movement)
+void addNodeRow(LineBlock& rows, float depth, float load, float movement)
 {
-    writeLine(report, Line().blanks(1).fixed(depth, 6, 1).blanks(22).scientific(load, 10, 3).blanks(21).scientific(movement, 10, 3));
+    rows.line().blanks(1).fixed(depth, 6, 1).blanks(22).scientific(load, 10, 3).blanks(21).scientific(movement, 10, 3);
 }
 
 void writeTitleLine(std::FILE* report, const EngineState& s)
@@ -96,39 +96,41 @@ void WriteElementRows(std::FILE* report, const EngineState& s, bool uplift)
 {
     const float sign = uplift ? -1.0f : 1.0f;
     const float dz = s.elementLength;
+    LineBlock rows(report);
     for (int e = 1; e <= s.NINC; ++e) {
         const ElementSetup& element = s.elementSetup[e];
         const ElementResult& result = s.elementResult[e];
-        writeNodeRow(report, s.HEAD + LowerNodeDistance(s, e, dz), sign * s.PNODE[e], sign * s.WNODE[e]);
-        writeLine(report, Line()
-                              .blanks(1)
-                              .fixed(element.midpointDepth, 6, 1)
-                              .blanks(1)
-                              .scientific(sign * result.loadTransfer, 10, 3)
-                              .blanks(1)
-                              .scientific(sign * result.loadIncrement, 10, 3)
-                              .blanks(10)
-                              .scientific(sign * result.averageLoad, 10, 3)
-                              .blanks(1)
-                              .scientific(sign * result.shortening, 10, 3)
-                              .blanks(10)
-                              .scientific(sign * result.midpointMovement, 10, 3));
+        addNodeRow(rows, s.HEAD + LowerNodeDistance(s, e, dz), sign * s.PNODE[e], sign * s.WNODE[e]);
+        rows.line()
+            .blanks(1)
+            .fixed(element.midpointDepth, 6, 1)
+            .blanks(1)
+            .scientific(sign * result.loadTransfer, 10, 3)
+            .blanks(1)
+            .scientific(sign * result.loadIncrement, 10, 3)
+            .blanks(10)
+            .scientific(sign * result.averageLoad, 10, 3)
+            .blanks(1)
+            .scientific(sign * result.shortening, 10, 3)
+            .blanks(10)
+            .scientific(sign * result.midpointMovement, 10, 3);
     }
-    writeNodeRow(report, s.HEAD + LowerNodeDistance(s, s.NINC, dz) - dz, sign * s.PNODE[s.NINC + 1],
-                 sign * s.WNODE[s.NINC + 1]);
+    addNodeRow(rows, s.HEAD + LowerNodeDistance(s, s.NINC, dz) - dz, sign * s.PNODE[s.NINC + 1],
+               sign * s.WNODE[s.NINC + 1]);
 }
 
 void WriteElementPlotRows(std::FILE* plot, const EngineState& s, bool uplift)
 {
     const float sign = uplift ? -1.0f : 1.0f;
+    LineBlock rows(plot);
     for (int e = 1; e <= s.NINC; ++e)
-        writeLine(plot, Line()
-                            .blanks(1)
-                            .scientific(s.elementSetup[e].midpointDepth, 10, 3)
-                            .blanks(3)
-                            .scientific(sign * s.elementResult[e].averageLoad, 10, 3)
-                            .blanks(3)
-                            .scientific(sign * s.elementResult[e].midpointMovement, 10, 3));
+        rows.line()
+            .blanks(1)
+            .scientific(s.elementSetup[e].midpointDepth, 10, 3)
+            .blanks(3)
+            .scientific(sign * s.elementResult[e].averageLoad, 10, 3)
+            .blanks(3)
+            .scientific(sign * s.elementResult[e].midpointMovement, 10, 3);
 }
 
 void WriteConvergenceWarning(std::FILE* report, float tipMovement, int unconvergedElements)

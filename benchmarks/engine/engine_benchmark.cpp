@@ -5,17 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void writeFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 void runLargestProject(benchmark::State& state)
 {
@@ -23,10 +17,8 @@ void runLargestProject(benchmark::State& state)
     fs::create_directories(folder);
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
-    const std::string base = (folder / "largest").string();
-    writeFile(base + ".qv4d", largestProjectText(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
-    writeFile(folder / "names.dat", "2021.4.1\r\n\r\n\r\n0\r\n" + base + ".qv4d\r\n" + base + ".qv4o\r\n" + base
-                                        + ".qv4p\r\n" + base + ".qv4r\r\n");
+    const std::string base =
+        writeLargestProject(folder, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         if (IQUARVO(QuarvoGuardValue, 1) != QuarvoStatusSound)
             state.SkipWithError("the run did not go through");

@@ -2,12 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 
 namespace {
 
 constexpr int Layers = 30;
 constexpr float LayerThickness = 20.0f;  // in
 constexpr float PileLength = 590.0f;     // the tip lies in the last layer
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
 
 std::string number(float value)
 {
@@ -65,4 +71,13 @@ std::string largestProjectText(int printSwitch, int headLoads)
         text += line({12.0f * row, 1.0f - 0.002f * row, 1.0f + 0.002f * row});
     text += " 1\r\n0.95 1.05\r\n";
     return text;
+}
+
+std::string writeLargestProject(const std::filesystem::path& folder, int printSwitch, int headLoads)
+{
+    const std::string base = (folder / "largest").string();
+    writeFile(base + ".qv4d", largestProjectText(printSwitch, headLoads));
+    writeFile(folder / "names.dat", "2021.4.1\r\n\r\n\r\n0\r\n" + base + ".qv4d\r\n" + base + ".qv4o\r\n" + base
+                                        + ".qv4p\r\n" + base + ".qv4r\r\n");
+    return base;
 }

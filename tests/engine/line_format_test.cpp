@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <random>
+#include <string>
 
 using namespace engine;
 
@@ -131,12 +133,15 @@ std::string exponentReference(float value, int width, int decimals)
 
 }  // namespace
 
+// Random floats of every kind against the C library, in the field widths and decimals of the
+// layouts and in narrower fields where the optional zero gives way or the field overflows.
 TEST(LineFormat, FieldsAgreeWithTheCLibraryOnRandomValues)
 {
     std::mt19937 random(20214101);
     std::uniform_int_distribution<int> exponents(-12, 12);
     std::uniform_real_distribution<float> mantissas(-10.0f, 10.0f);
     std::uniform_int_distribution<std::uint32_t> bits;
+    const int widths[] = {12, 10, 9, 6, 16};
     for (int i = 0; i < 300000; ++i) {
         float value = mantissas(random) * std::pow(10.0f, static_cast<float>(exponents(random)));
         if (i % 3 == 0)
@@ -146,8 +151,64 @@ TEST(LineFormat, FieldsAgreeWithTheCLibraryOnRandomValues)
         if (!std::isfinite(value) || value == 0.0f)
             continue;
         const int decimals = 1 + i % 5;
-        ASSERT_EQ(formatFixed(value, 12, decimals), fixedReference(value, 12, decimals)) << value;
-        ASSERT_EQ(formatScientific(value, 12, decimals), scientificReference(value, 12, decimals)) << value;
-        ASSERT_EQ(formatExponent(value, 12, decimals), exponentReference(value, 12, decimals)) << value;
+        const int width = widths[i / 5 % std::size(widths)];
+        ASSERT_EQ(formatFixed(value, width, decimals), fixedReference(value, width, decimals)) << value;
+        ASSERT_EQ(formatScientific(value, width, decimals), scientificReference(value, width, decimals)) << value;
+        ASSERT_EQ(formatExponent(value, width, decimals), exponentReference(value, width, decimals)) << value;
     }
+}
+
+// Fields no layout uses: no decimals in fixed notation, and more digits than a 32-bit integer
+// carries, which take the exact expansion throughout.
+TEST(LineFormat, RareFieldsAgreeWithTheCLibrary)
+{
+    std::mt19937 random(1042021);
+    std::uniform_int_distribution<int> exponents(-8, 8);
+    std::uniform_real_distribution<float> mantissas(-10.0f, 10.0f);
+    for (int i = 0; i < 20000; ++i) {
+        const float value = mantissas(random) * std::pow(10.0f, static_cast<float>(exponents(random)));
+        ASSERT_EQ(formatFixed(value, 12, 0), fixedReference(value, 12, 0)) << value;
+        const int decimals = 9 + i % 4;
+        ASSERT_EQ(formatFixed(value, 30, decimals), fixedReference(value, 30, decimals)) << value;
+        ASSERT_EQ(formatScientific(value, 20, decimals), scientificReference(value, 20, decimals)) << value;
+        ASSERT_EQ(formatExponent(value, 20, decimals), exponentReference(value, 20, decimals)) << value;
+    }
+}
+
+TEST(LineFormat, BlockOfLinesWritesWhatSingleLinesWrite)
+{
+    // Enough rows to fill the block many times over, with a row now and then that is longer than
+    // the room left for a line or than the whole block.
+    const auto row = [](Line& line, int i) -> Line& {
+        line.blanks(1).scientific(0.37f * static_cast<float>(i), 10, 3).blanks(3).fixed(-1.5f * static_cast<float>(i), 8, 1);
+        if (i % 97 == 0)
+            line.blanks(300).text("long").scientific(1.0f / static_cast<float>(i + 1), 11, 4);
+        if (i % 331 == 0)
+            line.text(std::string(5000, 'x')).integer(i, 7);
+        return line.blanks(4);
+    };
+    std::FILE* blockFile = std::tmpfile();
+    std::FILE* lineFile = std::tmpfile();
+    ASSERT_NE(blockFile, nullptr);
+    ASSERT_NE(lineFile, nullptr);
+    {
+        LineBlock block(blockFile);
+        for (int i = 0; i < 2000; ++i) {
+            row(block.line(), i);
+            Line line;
+            writeLine(lineFile, row(line, i));
+        }
+    }
+    const auto contents = [](std::FILE* file) {
+        std::rewind(file);
+        std::string text;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, n);
+        std::fclose(file);
+        return text;
+    };
+    const std::string expected = contents(lineFile);
+    EXPECT_EQ(contents(blockFile), expected);
+    EXPECT_NE(expected.find(std::string(5000, 'x') + "    331\r\n"), std::string::npos);
 }
