@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds QUARVO when needed and starts the program, with the project file given (if any).
+# Installs what is missing, builds QUARVO when needed and starts the program, with the project file given (if any).
 #   bash scripts/run.sh [project file]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,6 +18,10 @@ if [ "$#" -eq 1 ]; then
   project=("$(realpath -m "$1")")
 fi
 
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -G Ninja > /dev/null
+cmake --build "$root/build" -j "$(nproc)" --target QUARVO2021 QUARVO2021_DLL
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<MESSAGE
 run.sh: there is no display to show the program's window on.
@@ -27,7 +31,4 @@ MESSAGE
   exit 1
 fi
 
-bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja > /dev/null
-cmake --build "$root/build" -j "$(nproc)" --target QUARVO2021 QUARVO2021_DLL
 exec "$root/build/bin/QUARVO2021" "${project[@]}"
