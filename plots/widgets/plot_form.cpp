@@ -1,6 +1,7 @@
 #include "plot_form.h"
 
 #include <QPainter>
+#include <QScreen>
 
 #include "draw_layout.h"
 #include "graph_plot.h"
@@ -24,6 +25,9 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("PlotForm"));
     setFont(PlotFont(BaseFontHeight(), 400));
+    // The size it has when restored, and on a desktop whose window manager does not maximize.
+    if (const QScreen* display = screen())
+        resize(display->availableGeometry().size() * 3 / 4);
     setWindowState(Qt::WindowMaximized);
 
     Legend->SetRows(ActivateCurvesForWindow(plot));
