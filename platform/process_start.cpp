@@ -11,6 +11,8 @@ bool startProgram(const QString& program, const QStringList& arguments)
 
 bool openWithDesktop(const QString& filePath) { return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath)); }
 
+bool openAddressWithDesktop(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }
+
 bool openInTextEditor(const QString& editorProgram, const QString& filePath)
 {
     if (editorProgram.trimmed().isEmpty())

@@ -11,5 +11,8 @@ bool startProgram(const QString& program, const QStringList& arguments);
 // Opens a file with the program the desktop associates with it; false when none could be started.
 bool openWithDesktop(const QString& filePath);
 
+// Opens a web address or a "mailto:" address with the desktop's browser or mail program.
+bool openAddressWithDesktop(const QString& address);
+
 // Opens a text file in the user's editor, or with the desktop's opener when no editor is set.
 bool openInTextEditor(const QString& editorProgram, const QString& filePath);

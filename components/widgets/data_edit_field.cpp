@@ -1,0 +1,173 @@
+#include "data_edit_field.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "prompter.h"
+
+namespace {
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : fFlag(flag), fOld(std::exchange(flag, true)) {}
+    ~FlagScope() { fFlag = fOld; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& fFlag;
+    bool fOld;
+};
+}  // namespace
+
+DataEditField::DataEditField(QWidget* parent) : QLineEdit(parent)
+{
+    ShowModel();
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { fModel.SetText(text.toStdString()); });
+}
+
+void DataEditField::SetNumber(long double value)
+{
+    fModel.SetNumber(value);
+    ShowModel();
+}
+
+void DataEditField::SetMinVal(long double value)
+{
+    fModel.SetMinVal(value);
+    ShowModel();
+}
+
+void DataEditField::SetMaxVal(long double value)
+{
+    fModel.SetMaxVal(value);
+    ShowModel();
+}
+
+void DataEditField::SetIntegerOnly(bool integerOnly)
+{
+    fModel.SetIntegerOnly(integerOnly);
+    ShowModel();
+}
+
+void DataEditField::SetHex(bool hex)
+{
+    fModel.SetHex(hex);
+    ShowModel();
+}
+
+void DataEditField::SetCaption(const std::string& caption)
+{
+    fModel.SetCaption(caption);
+    UpdateLabel();
+}
+
+void DataEditField::SetUnitsString(const std::string& units)
+{
+    fModel.SetUnitsString(units);
+    UpdateLabel();
+}
+
+void DataEditField::SetUnits(int units)
+{
+    fModel.SetUnits(units);
+    UpdateLabel();
+}
+
+void DataEditField::SetEditLabel(QLabel* label)
+{
+    fEditLabel = label;
+    if (label != nullptr)
+        label->setBuddy(this);
+    UpdateLabel();
+}
+
+bool DataEditField::CloseQuery()
+{
+    // A commit that the message box of a refusal, or the refocusing after it, would start again.
+    if (fCommitting || fRefusalPending)
+        return false;
+    FlagScope committing(fCommitting);
+    std::optional<std::string> refusal;
+    try {
+        refusal = fModel.DoExit();
+    } catch (const std::exception& error) {
+        // An arithmetic fault of the entry ("1/0") is refused like any other bad entry.
+        refusal = error.what();
+    }
+    ShowModel();
+    if (!refusal)
+        return true;
+    fRefusalPending = true;
+    prompter().information(QString::fromStdString(*refusal));
+    TakeFocusBack();
+    return false;
+}
+
+void DataEditField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    CloseQuery();
+}
+
+void DataEditField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        CloseQuery();
+        selectAll();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1) {
+        const TDataEdit::KeyOutcome outcome =
+            TDataEdit::KeyPress(typed.at(0).unicode(), static_cast<int>(selectionLength()), static_cast<int>(text().size()));
+        if (outcome.caretToEnd) {
+            deselect();
+            setCursorPosition(static_cast<int>(text().size()));
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DataEditField::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        UpdateLabel();
+}
+
+void DataEditField::ShowModel()
+{
+    const QString shown = QString::fromStdString(fModel.Text());
+    if (shown != text())
+        setText(shown);
+}
+
+void DataEditField::UpdateLabel()
+{
+    if (fEditLabel == nullptr)
+        return;
+    fEditLabel->setEnabled(isEnabled());
+    fEditLabel->setText(QString::fromStdString(fModel.LabelCaption()));
+}
+
+void DataEditField::TakeFocusBack()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fRefusalPending = false;
+            if (!isVisible() || !isEnabled())
+                return;
+            setFocus(Qt::OtherFocusReason);
+            selectAll();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,217 @@
+#include "data_edit_field.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "recording_prompter.h"
+
+namespace {
+
+// A window with the field under test, a second field to leave it for, and the field's label.
+class DataEditFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        label = new QLabel(&window);
+        field = new DataEditField(&window);
+        next = new DataEditField(&window);
+        layout->addWidget(label);
+        layout->addWidget(field);
+        layout->addWidget(next);
+        field->SetEditLabel(label);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        Settle();
+    }
+
+    // Lets the events of the moment run, the field's taking back of the focus included.
+    static void Settle() { QCoreApplication::processEvents(); }
+
+    // Replaces the field's text as the user types it.
+    void Type(const QString& text)
+    {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+
+    ScopedRecordingPrompter prompter;
+    QWidget window;
+    QLabel* label = nullptr;
+    DataEditField* field = nullptr;
+    DataEditField* next = nullptr;
+};
+
+struct LeaveCase {
+    const char* name;
+    bool integerOnly;
+    std::optional<long double> minVal;
+    QString typed;
+    QString textLeft;
+    QString message;  // empty: none
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LeavingTheField : public DataEditFieldTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// Tab leaves the field: a good entry is rewritten and the focus moves on; a bad one is reported
+// once and the field keeps the focus.
+TEST_P(LeavingTheField, LeavesTextMessageAndFocus)
+{
+    const LeaveCase& c = GetParam();
+    field->SetIntegerOnly(c.integerOnly);
+    if (c.minVal)
+        field->SetMinVal(*c.minVal);
+    Type(c.typed);
+
+    QTest::keyClick(field, Qt::Key_Tab);
+    Settle();
+
+    EXPECT_EQ(field->text(), c.textLeft);
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('|').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    } else {
+        EXPECT_EQ(prompter->messages, QStringList{c.message});
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), field->text());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, LeavingTheField,
+    ::testing::Values(LeaveCase{"Third", false, std::nullopt, "1/3", "0.33333333", ""},
+                      LeaveCase{"Product", false, std::nullopt, "2*3", "6", ""},
+                      LeaveCase{"BelowLimit", false, 10, "5", "10", "Entry must be greater than or equal to 10"},
+                      LeaveCase{"Fraction", true, std::nullopt, "2.5", "2.5", "Entry must be an integer."},
+                      LeaveCase{"TextInIntegerField", true, std::nullopt, "abc", "abc", "Entry must be a valid integer."},
+                      LeaveCase{"TextInRealField", false, std::nullopt, "abc", "abc",
+                                "Entry could not be evaluated:\rinvalid character(s) in expression"},
+                      LeaveCase{"DivisionByZero", false, std::nullopt, "1/0", "1/0", "Division by zero"}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DataEditFieldTest, EnterCommitsAndSelectsTheWholeText)
+{
+    Type("2*3");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), "6");
+    EXPECT_EQ(field->selectedText(), "6");
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(field->OK());
+}
+
+TEST_F(DataEditFieldTest, OperatorOnTheWholeSelectionContinuesTheEntry)
+{
+    Type("12");
+    field->selectAll();
+    QTest::keyClick(field, '-');
+    EXPECT_EQ(field->text(), "12-");
+    field->selectAll();
+    QTest::keyClick(field, '*');
+    EXPECT_EQ(field->text(), "12-*");
+}
+
+TEST_F(DataEditFieldTest, DigitOnTheWholeSelectionReplacesTheEntry)
+{
+    Type("12");
+    field->selectAll();
+    QTest::keyClick(field, '7');
+    EXPECT_EQ(field->text(), "7");
+}
+
+// A box that moves the focus as it opens, as a real message box may: the field does not validate
+// again from inside its own message, and reports the entry once.
+TEST_F(DataEditFieldTest, MessageBoxMovingTheFocusDoesNotValidateAgain)
+{
+    class FocusStealingPrompter : public RecordingPrompter {
+    public:
+        explicit FocusStealingPrompter(QWidget* thief) : fThief(thief) {}
+        void information(const QString& text) override
+        {
+            RecordingPrompter::information(text);
+            fThief->setFocus(Qt::MouseFocusReason);
+        }
+
+    private:
+        QWidget* fThief;
+    };
+    auto stealing = std::make_unique<FocusStealingPrompter>(next);
+    FocusStealingPrompter* recorder = stealing.get();
+    std::unique_ptr<Prompter> previous = setPrompter(std::move(stealing));
+
+    Type("abc");
+    EXPECT_FALSE(field->CloseQuery());
+    Settle();
+
+    EXPECT_EQ(recorder->messages.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    setPrompter(std::move(previous));
+}
+
+TEST_F(DataEditFieldTest, RefusalIsReportedOncePerMomentAndAgainAfterwards)
+{
+    Type("abc");
+    QTest::keyClick(field, Qt::Key_Tab);
+    // The dialog asks in the same moment, as its deactivation does after the focus has left.
+    EXPECT_FALSE(field->CloseQuery());
+    EXPECT_EQ(prompter->messages.size(), 1);
+    Settle();
+    EXPECT_FALSE(field->CloseQuery());
+    EXPECT_EQ(prompter->messages.size(), 2);
+}
+
+TEST_F(DataEditFieldTest, WindowLosingActivationIsNoLeavingOfTheField)
+{
+    Type("abc");
+    QFocusEvent windowInactive(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(field, &windowInactive);
+    QFocusEvent menuOpened(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(field, &menuOpened);
+    EXPECT_TRUE(prompter->messages.isEmpty());
+    EXPECT_EQ(field->text(), "abc");
+}
+
+TEST_F(DataEditFieldTest, LabelShowsCaptionWithUnitAndFollowsTheEnabledState)
+{
+    field->SetCaption("Area of Pile Tip");
+    field->SetUnitsString("L²");
+    EXPECT_EQ(label->text(), "Area of Pile Tip (in²)");
+    field->SetUnits(2);
+    EXPECT_EQ(label->text(), "Area of Pile Tip (m²)");
+    EXPECT_EQ(label->buddy(), field);
+    field->setEnabled(false);
+    EXPECT_FALSE(label->isEnabled());
+    field->setEnabled(true);
+    EXPECT_TRUE(label->isEnabled());
+}
+
+TEST_F(DataEditFieldTest, SettingsOfTheModelShowInTheText)
+{
+    field->SetNumber(100);
+    field->SetMaxVal(40);
+    EXPECT_EQ(field->text(), "40");
+    next->SetHex(true);
+    next->SetNumber(255);
+    EXPECT_EQ(next->text(), "$00FF");
+    EXPECT_EQ(next->Number(), 255);
+}
+
+}  // namespace
