@@ -29,13 +29,18 @@ long double MajorStep(long double span, int steps)
     return step;
 }
 
+// A sum of steps that passes a range's end by no more than this share of a step has missed it by
+// rounding alone (0.004 added up a hundred times passes 0.4 by a few units of the last place).
+constexpr long double RoundingSlack = 1e-9L;
+
 // The largest index not below 0 whose tick (index times minor) is not above limit.
 int LastIndexUpTo(long double limit, long double minor)
 {
     if (limit / minor > MaxCountedTicks)
         return static_cast<int>(std::fmin(std::floor(limit / minor), std::numeric_limits<int>::max()));
+    const long double reach = limit + minor * RoundingSlack;
     int index = 0;
-    for (long double tick = 0; tick + minor <= limit; tick += minor)
+    for (long double tick = 0; tick + minor <= reach; tick += minor)
         ++index;
     return index;
 }

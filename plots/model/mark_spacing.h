@@ -17,7 +17,9 @@ struct TMarkSpacing {
 // area: the plotting rectangle; bounds: its logical ranges; stepRoom: the least pixels between
 // major ticks (six text heights for a single graph, four in the three-graph layout); yReversed:
 // the y range runs from Top (larger) to Bottom. Tick i stands at i times the minor step. Indices
-// are counted from 0 by adding or subtracting the minor step in extended precision.
+// are counted from 0 by adding or subtracting the minor step in extended precision; a tick that
+// the sum misses only by its rounding (by less than a billionth of a step) still counts, so that
+// a range ending on a major tick gets its last label.
 //
 // No ticks (nullopt) when the rectangle has room for no major step on either axis, or a range has
 // no finite width in its direction.

@@ -48,10 +48,6 @@ private:
 
 // One value to its pixel; a graph's many points go through one TGraphTransform.
 TPixelPoint LogicToScreen(const TPixelRect& area, const TFloatRect& bounds, bool xOnTop, long double x, long double y);
-inline TPixelPoint PointToScreen(const TPixelRect& area, const TFloatRect& bounds, bool xOnTop, const TFloatPoint& p)
-{
-    return LogicToScreen(area, bounds, xOnTop, p.x, p.y);
-}
 
 // The logical value of pixel p, unrounded; (0, 0) when p lies left or right of the rectangle. The
 // y of p is not tested against the rectangle. A rectangle without width (or height) gives the

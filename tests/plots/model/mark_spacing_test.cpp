@@ -17,9 +17,13 @@ TEST(MarkSpacing, MajorStepsOfOneTwoOrFiveAndTheirTickIndices)
     };
     // A step room of 84 pixels: six text heights of 14.
     const Case cases[] = {
-        // 0..8 over 600 px: 7 steps of 1.14 give the step 1 and 40 minor ticks of 0.2; counted
-        // in double precision the sum of forty 0.2 passes 8 and the last tick would be lost.
+        // 0..8 over 600 px: 7 steps of 1.14 give the step 1 and 40 minor ticks of 0.2 (forty 0.2
+        // added up in double precision pass 8).
         {"0..8 over 600 px", {0, 0, 600, 300}, {0, 8, 0, 5}, false, {0.2L, 0.2L}, {0, 0}, {40, 25}},
+        // 0.4 over 833 px: 9 steps of 0.044 give 0.02; the sum of a hundred 0.004 passes 0.4
+        // by rounding alone, and -1 is passed the same way going down.
+        {"0..0.4, last tick kept", {0, 0, 833, 84}, {0, 0.4L, 0, 1}, false, {0.004L, 0.2L}, {0, 0}, {100, 5}},
+        {"-1..3, first tick kept", {0, 0, 252, 84}, {-1, 3, 0, 1}, false, {0.2L, 0.2L}, {-5, 0}, {15, 5}},
         {"negative range, step 2", {0, 0, 420, 84}, {-13, 0, 0, 1}, false, {0.4L, 0.2L}, {-32, 0}, {0, 5}},
         {"9 rounds up to 10", {0, 0, 84, 84}, {0, 9, 0, 1}, false, {2, 0.2L}, {0, 0}, {4, 5}},
         {"reversed y counts from Bottom to Top", {0, 0, 84, 420}, {0, 1, 20, -5}, true, {0.2L, 1}, {0, -5}, {5, 20}},
