@@ -125,3 +125,35 @@ std::string FormatLongForm(long double value)
     text += exponentDigits;
     return text;
 }
+
+std::string FormatGeneralPlot(long double value, int significantDigits, int exponentDigits, char decimalSeparator)
+{
+    if (!std::isfinite(value) || value == 0)
+        return FormatGeneral(value, significantDigits, decimalSeparator);
+    const RoundedDecimal rounded = RoundToDigits(value, significantDigits);
+    const int exponent = rounded.exponent;
+    if (exponent >= -4 && exponent < significantDigits)
+        return FormatGeneral(value, significantDigits, decimalSeparator);
+
+    std::string text = rounded.negative ? "-" : "";
+    if (exponent == -5) {
+        text += '0';
+        text += decimalSeparator;
+        text += "0000";
+        text += rounded.digits;
+        return text;
+    }
+    text += rounded.digits[0];
+    if (rounded.digits.size() > 1) {
+        text += decimalSeparator;
+        text.append(rounded.digits, 1);
+    }
+    text += 'E';
+    if (exponent < 0)
+        text += '-';
+    const std::string exponentText = std::to_string(std::abs(exponent));
+    if (static_cast<int>(exponentText.size()) < exponentDigits)
+        text.append(static_cast<std::size_t>(exponentDigits) - exponentText.size(), '0');
+    text += exponentText;
+    return text;
+}

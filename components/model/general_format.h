@@ -15,3 +15,8 @@ std::string FormatGeneral(long double value, int significantDigits, char decimal
 // "-", one digit, ".", 14 digits, "E", the exponent's sign and 4 exponent digits
 // (" 1.00000000000000E+0001"). A value that is not finite gives "NAN", "INF" or "-INF".
 std::string FormatLongForm(long double value);
+
+// The general format of plot labels and read-outs: as FormatGeneral, but fixed notation reaches
+// down to 0.00001 (0.00005 stays fixed) and the exponent has at least exponentDigits digits
+// (1.5E05, 2E-07).
+std::string FormatGeneralPlot(long double value, int significantDigits, int exponentDigits, char decimalSeparator);

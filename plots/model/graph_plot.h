@@ -108,6 +108,13 @@ public:
     void Hide();
     // The window's notice that it is going away.
     void FormClosed() { fForm = nullptr; }
+    // The same from a given window: ignored unless it is the plot's current window, so that a
+    // closed window whose destruction comes late cannot forget the window made after it.
+    void FormClosed(const TPlotWindow* window)
+    {
+        if (fForm == window)
+            fForm = nullptr;
+    }
 
 private:
     // One of the four owning lists of lines.

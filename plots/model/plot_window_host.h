@@ -8,8 +8,9 @@
 //
 // Ownership: the plot holds its window by a plain pointer and the window holds its plot by
 // reference. Whichever goes first tells the other:
-//  - a window that closes (the user's close frees it) or is destroyed in any other way (with its
-//    parent) calls TGraphPlot::FormClosed, so the next Show makes a new window;
+//  - a window that closes (the user's close frees it, maybe later) or is destroyed in any other
+//    way (with its parent) calls TGraphPlot::FormClosed(this), so the next Show makes a new
+//    window;
 //  - TGraphPlot::Hide and the plot's destructor delete a window that still exists, through the
 //    virtual destructor of TPlotWindow; the window's own FormClosed call is then harmless.
 
@@ -27,8 +28,8 @@ public:
 class TPlotWindowHost {
 public:
     virtual ~TPlotWindowHost() = default;
-    // A new window that shows plot. It reads the plot while drawing and calls plot.FormClosed()
-    // when it goes away.
+    // A new window that shows plot. It reads the plot while drawing and calls
+    // plot.FormClosed(window) when it closes or goes away.
     virtual TPlotWindow* CreatePlotWindow(TGraphPlot& plot) = 0;
 };
 

@@ -130,3 +130,32 @@ INSTANTIATE_TEST_SUITE_P(
         LongFormCase{-3E-4000L, "-3.00000000000000E-4000"}));
 
 }  // namespace
+
+TEST(GeneralFormatPlot, TickLabelsAndReadOuts)
+{
+    struct Case {
+        long double value;
+        int digits;
+        char separator;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.2L, 4, '.', "0.2"},
+        {1500, 4, '.', "1500"},
+        {0, 4, '.', "0"},
+        {-12.5L, 4, ',', "-12,5"},
+        {0.6000000000000001L, 4, '.', "0.6"},  // a tick value i times a step
+        {9999, 4, '.', "9999"},
+        {15000, 4, '.', "1.5E04"},
+        {123456, 5, '.', "1.2346E05"},
+        {0.0001L, 4, '.', "0.0001"},
+        {0.00005L, 4, '.', "0.00005"},
+        {-0.000012345L, 5, '.', "-0.000012345"},
+        {0.000002L, 4, '.', "2E-06"},
+        {2.5E-12L, 4, ',', "2,5E-12"},
+        {1E123L, 4, '.', "1E123"},
+        {99999, 4, '.', "1E05"},  // rounds up to five digits
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatGeneralPlot(c.value, c.digits, 2, c.separator), c.expected) << static_cast<double>(c.value);
+}

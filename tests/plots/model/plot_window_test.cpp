@@ -23,7 +23,7 @@ public:
     ~FakeWindow() override
     {
         ++log_.destroyed;
-        plot_.FormClosed();
+        plot_.FormClosed(this);
     }
     void ShowNormal() override { ++log_.shown; }
 
@@ -70,6 +70,20 @@ TEST_F(PlotWindowTest, ShowAfterTheWindowClosedMakesAFreshOne)
     plot.Show();
     EXPECT_EQ(host.log.created, 2);
     EXPECT_TRUE(plot.FormExists());
+}
+
+// A closed window is freed later: its late notice must not forget the window made after it.
+TEST_F(PlotWindowTest, ALateNoticeOfAnOldWindowKeepsTheNewOne)
+{
+    TGraphPlot plot;
+    plot.Show();
+    TPlotWindow* closed = plot.Form();
+    plot.FormClosed(closed);  // the user's close
+    plot.Show();
+    TPlotWindow* fresh = plot.Form();
+    delete closed;  // freed afterwards
+    EXPECT_EQ(plot.Form(), fresh);
+    EXPECT_EQ(host.log.created, 2);
 }
 
 TEST_F(PlotWindowTest, HideAndThePlotsEndFreeTheWindow)

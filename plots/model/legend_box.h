@@ -1,0 +1,17 @@
+#pragma once
+// The legend drawn into a printed or saved picture: a white box with one row per visible curve,
+// standing where the legend list stands on screen, in proportion to the plotting rectangle.
+
+#include "plot_geometry.h"
+
+struct TLegendBox {
+    TPixelRect Box;        // outlined from Left to Right - 1 and Top to Bottom - 1
+    TPixelPoint FirstRow;  // left edge of the first row's marker column and top of its text
+    int RowStep = 0;       // pixels from one row to the next
+};
+
+// listTopLeft: the legend list's place in the window; windowSize: the window's outer size;
+// widestText and textHeight: of the visible rows' texts in the legend font; rows: how many curves
+// are visible. Without rows the box is a 32nd of an inch high.
+TLegendBox LegendBoxLayout(const TDrawArea& area, TPixelPoint listTopLeft, TPixelPoint windowSize, int widestText,
+                           int textHeight, int rows);

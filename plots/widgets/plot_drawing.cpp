@@ -1,0 +1,459 @@
+#include "plot_drawing.h"
+
+#include <QFontMetrics>
+#include <QLine>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format_settings.h"
+#include "general_format.h"
+#include "graph_plot.h"
+#include "layer_bands.h"
+#include "legend_box.h"
+#include "line_colors.h"
+#include "mark_spacing.h"
+#include "marker_shapes.h"
+#include "marker_stamp.h"
+#include "plot_fonts.h"
+#include "plot_transform.h"
+#include "plot_units_label.h"
+#include "soil_brushes.h"
+
+namespace {
+
+constexpr int NormalWeight = 400;
+constexpr int BoldWeight = 700;
+
+QColor ColorOf(std::uint32_t rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+// The pixels Left .. Right - 1 and Top .. Bottom - 1 of a rectangle, for clipping and filling.
+QRect PixelsOf(const TPixelRect& rect)
+{
+    return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
+
+// An axis caption with the unit label of its units string, when it has one.
+QString AxisCaption(const std::string& caption, const std::string& units, int unitSystem)
+{
+    std::string text = caption;
+    if (!units.empty())
+        text += " (" + PlotUnitsLabel(units, unitSystem) + ")";
+    return QString::fromStdString(text);
+}
+
+class PlotPainter {
+public:
+    PlotPainter(QPainter& painter, const TGraphPlot& plot, const TPlotPass& pass)
+        : painter_(painter),
+          plot_(plot),
+          pass_(pass),
+          area_(pass.DrawWindow),
+          px_(area_.PixelsPerInch.x),
+          py_(area_.PixelsPerInch.y),
+          h_(ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont)),
+          penWidth_((static_cast<int>(std::nearbyint(px_ / 300.0)) + 1) * plot.WidthLine),
+          normal_(SelectPlotFont(pass.BaseFontHeight, NormalWeight, plot.SizeFont)),
+          bold_(SelectPlotFont(pass.BaseFontHeight, BoldWeight, plot.SizeFont)),
+          raster_(RasterTarget(painter))
+    {
+    }
+
+    void DrawPlot()
+    {
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.fillRect(PixelsOf(area_.Bounds), Qt::white);
+        const TPixelRect& bounds = area_.Bounds;
+        if (bounds.Right - bounds.Left < px_ || bounds.Bottom - bounds.Top < py_) {
+            painter_.restore();
+            return;
+        }
+        painter_.setClipRect(PixelsOf(bounds));
+        if (plot_.ShowThree) {
+            DrawCaptions3();
+            DrawAxesOf(area_.GraphArea1, pass_.LogicBounds, 4);
+            DrawAxesOf(area_.GraphArea2, pass_.LogicBounds2, 4);
+            DrawAxesOf(area_.GraphArea3, pass_.LogicBounds3, 4);
+            DrawCurves3();
+        } else {
+            DrawCaptions();
+            DrawAxesOf(area_.GraphArea, pass_.LogicBounds, 6);
+            DrawCurves();
+        }
+        if (area_.PrintLegend)
+            DrawLegendBox();
+        if (plot_.ShowLayers)
+            DrawLayers();
+        if (plot_.ShowThree) {
+            DrawFrame(area_.GraphArea1);
+            DrawFrame(area_.GraphArea2);
+            DrawFrame(area_.GraphArea3);
+        } else {
+            DrawFrame(area_.GraphArea);
+        }
+        painter_.restore();
+    }
+
+private:
+    // Text with its top left corner at (x, y); turned by 90 degrees it reads upward and that
+    // corner becomes its bottom left one.
+    void DrawText(const QString& text, int x, int y, bool upward)
+    {
+        const int ascent = painter_.fontMetrics().ascent();
+        if (!upward) {
+            painter_.drawText(x, y + ascent, text);
+            return;
+        }
+        painter_.save();
+        painter_.translate(x, y);
+        painter_.rotate(-90);
+        painter_.drawText(0, ascent, text);
+        painter_.restore();
+    }
+
+    bool TitleOnTop() const { return !plot_.UserCaption.empty() && plot_.UserCaptionOnTop; }
+    bool TitleBelow() const { return !plot_.UserCaption.empty() && !plot_.UserCaptionOnTop; }
+
+    void DrawTitle()
+    {
+        if (plot_.UserCaption.empty())
+            return;
+        const QString title = QString::fromStdString(plot_.UserCaption);
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const TPixelRect& bounds = area_.Bounds;
+        DrawText(title, (bounds.Left + bounds.Right - metrics.horizontalAdvance(title)) / 2,
+                 plot_.UserCaptionOnTop ? bounds.Top : bounds.Bottom - metrics.height(), false);
+    }
+
+    // The y caption, upward, centred on the height of Bounds (or of the graph in a saved bitmap
+    // of the three-graph layout).
+    void DrawYCaption(const QString& caption, int x, bool centreOnGraph)
+    {
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const int width = metrics.horizontalAdvance(caption);
+        const int y = centreOnGraph ? (area_.GraphArea.Top + area_.GraphArea.Bottom + metrics.height()) / 2
+                                    : (area_.Bounds.Top + area_.Bounds.Bottom + width) / 2;
+        DrawText(caption, x, y, true);
+    }
+
+    void DrawCaptions()
+    {
+        painter_.setFont(bold_);
+        painter_.setPen(Qt::black);
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const TPixelRect& bounds = area_.Bounds;
+        const QString xCaption = AxisCaption(plot_.XCaption, plot_.XUnits, plot_.Units());
+        const int titleRoom = h_ / 8 + h_;
+        const int top = plot_.XOnTop ? bounds.Top + (TitleOnTop() ? titleRoom : 0)
+                                     : bounds.Bottom - metrics.height() - (TitleBelow() ? titleRoom : 0);
+        DrawText(xCaption, (bounds.Left + bounds.Right - metrics.horizontalAdvance(xCaption)) / 2, top, false);
+        DrawTitle();
+        DrawYCaption(AxisCaption(plot_.YCaption, plot_.YUnits, plot_.Units()), bounds.Left, false);
+    }
+
+    void DrawCaptions3()
+    {
+        painter_.setFont(bold_);
+        painter_.setPen(Qt::black);
+        DrawTitle();
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const TPixelRect& bounds = area_.Bounds;
+        const TPixelRect* areas[] = {&area_.GraphArea1, &area_.GraphArea2, &area_.GraphArea3};
+        const QString xCaptions[] = {AxisCaption(plot_.XCaption, plot_.XUnits, plot_.Units()),
+                                     AxisCaption(plot_.XCaption2, plot_.XUnits2, plot_.Units()),
+                                     AxisCaption(plot_.XCaption3, plot_.XUnits3, plot_.Units())};
+        const QString yCaptions[] = {AxisCaption(plot_.YCaption, plot_.YUnits, plot_.Units()),
+                                     AxisCaption(plot_.YCaption2, plot_.YUnits2, plot_.Units()),
+                                     AxisCaption(plot_.YCaption3, plot_.YUnits3, plot_.Units())};
+        const int top = plot_.XOnTop ? bounds.Top + py_ / 16 + (TitleOnTop() ? py_ / 4 : 0)
+                                     : bounds.Bottom - py_ / 16 - metrics.height() - (TitleBelow() ? py_ / 4 : 0);
+        for (int k = 0; k < 3; ++k) {
+            const TPixelRect& graph = *areas[k];
+            DrawText(xCaptions[k], (graph.Left + graph.Right - metrics.horizontalAdvance(xCaptions[k])) / 2, top, false);
+        }
+        for (int k = 0; k < 3; ++k)
+            DrawYCaption(yCaptions[k], areas[k]->Left - px_ / 8 - 2 * h_, area_.MessedUp);
+    }
+
+    // Grid, ticks and tick labels of one graph, when it has room for them.
+    void DrawAxesOf(const TPixelRect& graph, const TFloatRect& bounds, int textHeightsPerStep)
+    {
+        const std::optional<TMarkSpacing> spacing = GetMarkSpacing(graph, bounds, textHeightsPerStep * h_, plot_.Yreversed);
+        if (spacing)
+            DrawAxes(graph, bounds, *spacing);
+    }
+
+    void DrawAxes(const TPixelRect& graph, const TFloatRect& bounds, const TMarkSpacing& spacing)
+    {
+        const TGraphTransform toPixels(graph, bounds, plot_.XOnTop);
+        const QPen tickPen(Qt::black, 1);
+        const QPen gridPen(Qt::black, 1, Qt::DotLine);
+        painter_.setFont(normal_);
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const char separator = DecimalSeparator();
+
+        if (spacing.Start.x != spacing.Finish.x) {
+            for (int i = spacing.Start.x; i <= spacing.Finish.x; ++i) {
+                const long double value = i * spacing.MarkSpacing.x;
+                const int x = toPixels(value, bounds.Top).x;
+                if (x < graph.Left || x > graph.Right)
+                    continue;
+                if (i % 5 == 0) {
+                    painter_.setPen(gridPen);
+                    painter_.drawLine(x, graph.Top, x, graph.Bottom);
+                    painter_.setPen(tickPen);
+                    const QString label = QString::fromStdString(FormatGeneralPlot(value, 4, 2, separator));
+                    const int top = plot_.XOnTop ? graph.Top - metrics.height() - py_ / 32 : graph.Bottom + py_ / 16;
+                    DrawText(label, x - metrics.horizontalAdvance(label) / 2, top, false);
+                }
+                painter_.setPen(tickPen);
+                const int tick = py_ / 16;
+                if (plot_.XOnTop)
+                    painter_.drawLine(x, graph.Top, x, graph.Top + tick - 1);
+                else
+                    painter_.drawLine(x, graph.Bottom, x, graph.Bottom - tick + 1);
+            }
+        }
+
+        if (spacing.Start.y != spacing.Finish.y) {
+            for (int i = spacing.Start.y; i <= spacing.Finish.y; ++i) {
+                const long double value = i * spacing.MarkSpacing.y;
+                const int y = toPixels(bounds.Left, value).y;
+                if (y < graph.Top || y > graph.Bottom)
+                    continue;
+                if (i % 5 == 0) {
+                    painter_.setPen(gridPen);
+                    painter_.drawLine(graph.Left, y, graph.Right, y);
+                    painter_.setPen(tickPen);
+                    const QString label = QString::fromStdString(FormatGeneralPlot(value, 4, 2, separator));
+                    DrawText(label, graph.Left - metrics.height() - px_ / 32, y + metrics.horizontalAdvance(label) / 2, true);
+                }
+                painter_.setPen(tickPen);
+                painter_.drawLine(graph.Left, y, graph.Left + px_ / 16 - 1, y);
+            }
+        }
+    }
+
+    TLine* CurveOf(int graph, int index) const
+    {
+        switch (graph) {
+        case 2: return plot_.GetLines2(index);
+        case 3: return plot_.GetLines3(index);
+        default: return plot_.GetLines(index);
+        }
+    }
+
+    int CurveCountOf(int graph) const
+    {
+        switch (graph) {
+        case 2: return plot_.LineCount2();
+        case 3: return plot_.LineCount3();
+        default: return plot_.LineCount();
+        }
+    }
+
+    // The curves of one graph, each walked by its own length. Colours follow the legend's rows:
+    // every active curve takes the next colour, a hidden one too, so that the curves after it
+    // keep theirs. Curves of graphs 2 and 3 take their flags from graph 1's curve of the same
+    // index; one without such a curve is not drawn.
+    void DrawGraphCurves(int graph, const TPixelRect& rect, const TFloatRect& bounds)
+    {
+        const int curves = CurveCountOf(graph);
+        if (curves == 0 || CurveOf(graph, 0)->Count() < 2)
+            return;
+        painter_.setClipRect(PixelsOf(rect));
+        const TGraphTransform toPixels(rect, bounds, plot_.XOnTop);
+        int colorSlot = 0;
+        for (int i = 0; i < curves && i < plot_.LineCount(); ++i) {
+            const TLine* flags = plot_.GetLines(i);
+            if (!flags->Active)
+                continue;
+            if (flags->Visible)
+                DrawCurve(*CurveOf(graph, i), i, toPixels, ColorOf(LineColor(colorSlot)), PixelsOf(rect));
+            ++colorSlot;
+        }
+        painter_.setClipRect(PixelsOf(area_.Bounds));
+    }
+
+    void DrawCurve(const TLine& curve, int index, const TGraphTransform& toPixels, const QColor& color,
+                   const QRect& clip)
+    {
+        const std::vector<TFloatPoint>& points = curve.Points();
+        if (points.empty())
+            return;
+        const QPen pen(color, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter_.setPen(pen);
+        polygon_.resize(static_cast<qsizetype>(points.size()));
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const TPixelPoint pixel = toPixels(points[j]);
+            polygon_[static_cast<qsizetype>(j)] = QPoint(pixel.x, pixel.y);
+        }
+        painter_.drawPolyline(polygon_);
+        if (plot_.Markers <= 0)
+            return;
+        const std::vector<TPixelPoint> outline = MarkerOutline(index, area_.PixelsPerInch);
+        if (raster_ != nullptr) {
+            StampOf(index, outline, pen).Apply(*raster_, polygon_, plot_.Markers, color.rgb(), clip);
+            return;
+        }
+        markerLines_.clear();
+        for (qsizetype j = 0; j < polygon_.size(); j += plot_.Markers)
+            AddMarker(polygon_[j], outline);
+        painter_.drawLines(markerLines_);
+    }
+
+    // The stamp of a marker shape; the ten shapes are made once per pass (their pen differs
+    // between curves only in colour).
+    const TMarkerStamp& StampOf(int index, const std::vector<TPixelPoint>& outline, const QPen& pen)
+    {
+        std::optional<TMarkerStamp>& stamp = stamps_[static_cast<std::size_t>(index % 10)];
+        if (!stamp)
+            stamp.emplace(outline, pen);
+        return *stamp;
+    }
+
+    void AddMarker(const QPoint& centre, const std::vector<TPixelPoint>& outline)
+    {
+        for (std::size_t k = 1; k < outline.size(); ++k)
+            markerLines_.append(QLine(centre.x() + outline[k - 1].x, centre.y() + outline[k - 1].y,
+                                      centre.x() + outline[k].x, centre.y() + outline[k].y));
+    }
+
+    void DrawMarker(const QPoint& centre, int index)
+    {
+        markerLines_.clear();
+        AddMarker(centre, MarkerOutline(index, area_.PixelsPerInch));
+        painter_.drawLines(markerLines_);
+    }
+
+    void DrawCurves() { DrawGraphCurves(1, area_.GraphArea, pass_.LogicBounds); }
+
+    void DrawCurves3()
+    {
+        DrawGraphCurves(1, area_.GraphArea1, pass_.LogicBounds);
+        DrawGraphCurves(2, area_.GraphArea2, pass_.LogicBounds2);
+        DrawGraphCurves(3, area_.GraphArea3, pass_.LogicBounds3);
+    }
+
+    bool RowIsVisible(const TLegendRow& row) const
+    {
+        return row.Curve >= 0 && row.Curve < plot_.LineCount() && plot_.GetLines(row.Curve)->Visible;
+    }
+
+    // The legend as a box in the picture: the visible curves' rows, each with its curve's marker
+    // and its name in the row's colour.
+    void DrawLegendBox()
+    {
+        painter_.setFont(normal_);
+        const QFontMetrics metrics = painter_.fontMetrics();
+        int rows = 0;
+        int widest = 0;
+        for (const TLegendRow& row : pass_.LegendRows) {
+            if (!RowIsVisible(row))
+                continue;
+            ++rows;
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row.Text)));
+        }
+        const TLegendBox legend = LegendBoxLayout(area_, pass_.LegendPosition, pass_.WindowSize, widest,
+                                                  metrics.height(), rows);
+        const QPen outlinePen(Qt::black, penWidth_);
+        painter_.setPen(outlinePen);
+        painter_.setBrush(Qt::white);
+        painter_.drawRect(legend.Box.Left, legend.Box.Top, legend.Box.Right - legend.Box.Left - 1,
+                          legend.Box.Bottom - legend.Box.Top - 1);
+        int y = legend.FirstRow.y;
+        for (std::size_t r = 0; r < pass_.LegendRows.size(); ++r) {
+            const TLegendRow& row = pass_.LegendRows[r];
+            if (!RowIsVisible(row))
+                continue;
+            painter_.setPen(outlinePen);
+            DrawMarker(QPoint(legend.FirstRow.x, y + metrics.height() / 2), row.Curve);
+            painter_.setPen(ColorOf(LineColor(static_cast<int>(r))));
+            DrawText(QString::fromStdString(row.Text), legend.FirstRow.x + px_ / 16, y, false);
+            y += legend.RowStep;
+        }
+        painter_.setPen(Qt::black);
+    }
+
+    void DrawLayers()
+    {
+        painter_.setClipRect(PixelsOf(area_.LayersArea));
+        const std::vector<TLayerBand> bands =
+            LayerBands(plot_, area_, TGraphTransform(area_.GraphArea, pass_.LogicBounds, plot_.XOnTop));
+        const bool printing = area_.PrintLegend && !area_.MessedUp;
+        const QFont nameFont = SelectPlotFont(pass_.BaseFontHeight, NormalWeight, 10);
+        painter_.setBackgroundMode(Qt::OpaqueMode);
+        painter_.setBackground(Qt::white);
+        for (const TLayerBand& band : bands) {
+            const int left = std::min(band.Rect.Left, band.Rect.Right);
+            const int right = std::max(band.Rect.Left, band.Rect.Right);
+            const int top = std::min(band.Rect.Top, band.Rect.Bottom);
+            const int bottom = std::max(band.Rect.Top, band.Rect.Bottom);
+            if (right - left < 1 || bottom - top < 1)
+                continue;
+            painter_.setPen(QPen(Qt::black, penWidth_));
+            painter_.setBrush(band.Wall ? QBrush(QColor(128, 128, 128)) : SoilLayerBrush(band.Pattern, printing));
+            painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
+            if (band.Name.empty())
+                continue;
+            painter_.setFont(nameFont);
+            const QFontMetrics metrics = painter_.fontMetrics();
+            const QString name = QString::fromStdString(band.Name);
+            const int width = metrics.horizontalAdvance(name);
+            const TPixelRect& strip = area_.LayersArea;
+            const QRect textRect(strip.Left + (strip.Right - strip.Left - width) / 2,
+                                 band.Rect.Top + (band.Rect.Bottom - band.Rect.Top - metrics.height()) / 2, width,
+                                 metrics.height());
+            painter_.fillRect(textRect, Qt::white);
+            painter_.setPen(Qt::black);
+            DrawText(name, textRect.left(), textRect.top(), false);
+        }
+        painter_.setBackgroundMode(Qt::TransparentMode);
+        painter_.setPen(Qt::black);
+        painter_.setBrush(Qt::white);
+        painter_.setClipRect(PixelsOf(area_.Bounds));
+    }
+
+    // The frame covers the rectangle's edge rows and columns, Right and Bottom included.
+    void DrawFrame(const TPixelRect& rect)
+    {
+        painter_.setPen(QPen(Qt::black, 1));
+        painter_.setBrush(Qt::NoBrush);
+        const QPoint corners[] = {{rect.Left, rect.Top}, {rect.Right, rect.Top}, {rect.Right, rect.Bottom},
+                                  {rect.Left, rect.Bottom}};
+        painter_.drawPolygon(corners, 4);
+    }
+
+    QPainter& painter_;
+    const TGraphPlot& plot_;
+    const TPlotPass& pass_;
+    const TDrawArea& area_;
+    const int px_;
+    const int py_;
+    const int h_;
+    const int penWidth_;
+    const QFont normal_;
+    const QFont bold_;
+    // The image drawn on, when markers can be written into its pixels.
+    QImage* const raster_;
+    std::array<std::optional<TMarkerStamp>, 10> stamps_;
+    QPolygon polygon_;
+    QList<QLine> markerLines_;
+};
+
+}  // namespace
+
+void DrawPlot(QPainter& painter, const TGraphPlot& plot, const TPlotPass& pass)
+{
+    PlotPainter(painter, plot, pass).DrawPlot();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The legend list beside a plot's graph: one row per active curve in the curve's colour, with
+// " *" after the name while the curve is shown. It sizes itself to its rows.
+
+#include <QWidget>
+
+#include <vector>
+
+#include "legend_rows.h"
+
+class TGraphPlot;
+
+class TPlotLegend : public QWidget {
+    Q_OBJECT
+
+public:
+    TPlotLegend(const TGraphPlot& plot, QWidget* parent);
+
+    // New rows: the height becomes rows times the row height plus the frame, and the width grows
+    // (never shrinks) to the widest row's text with " *" and a quarter inch.
+    void SetRows(std::vector<TLegendRow> rows);
+    const std::vector<TLegendRow>& Rows() const { return fRows; }
+    // The text a row shows: its name, trimmed and marked with " *" while its curve is shown.
+    QString RowText(int row) const;
+
+    int RowHeight() const { return fRowHeight; }
+    void SetRowHeight(int height);
+
+    // Pixels the list is wide before any row widens it.
+    static constexpr int InitialWidth = 21;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FitToRows();
+
+    const TGraphPlot& fPlot;
+    std::vector<TLegendRow> fRows;
+    int fRowHeight = 16;
+};

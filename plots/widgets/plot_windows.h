@@ -1,0 +1,7 @@
+#pragma once
+// The plots' windows: once installed, a plot's Show opens its window over parent (the main
+// window), which frees the open plot windows with itself.
+
+class QWidget;
+
+void InstallPlotWindows(QWidget* parent);

@@ -1,0 +1,370 @@
+#include "plot_drawing.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "draw_layout.h"
+#include "graph_plot.h"
+#include "legend_box.h"
+#include "line_colors.h"
+#include "logic_bounds.h"
+#include "plot_fonts.h"
+#include "plot_transform.h"
+
+namespace {
+
+constexpr int BaseHeight = 14;  // the base font at 96 pixels per inch
+const QColor White(Qt::white);
+const QColor Black(Qt::black);
+
+QColor SlotColor(int slot)
+{
+    return QColor::fromRgb(static_cast<QRgb>(LineColor(slot)));
+}
+
+// Curve i of graph 1 (or of graph 2 or 3) through the given points.
+void SetCurve(TGraphPlot& plot, int i, const std::vector<TFloatPoint>& points, int graph = 1)
+{
+    const auto count = [&] { return graph == 1 ? plot.LineCount() : graph == 2 ? plot.LineCount2() : plot.LineCount3(); };
+    if (count() <= i) {
+        if (graph == 1)
+            plot.SetLineCount(i + 1);
+        else if (graph == 2)
+            plot.SetLineCount2(i + 1);
+        else
+            plot.SetLineCount3(i + 1);
+    }
+    TLine* line = graph == 1 ? plot.GetLines(i) : graph == 2 ? plot.GetLines2(i) : plot.GetLines3(i);
+    line->SetCount(static_cast<int>(points.size()));
+    for (int j = 0; j < line->Count(); ++j)
+        line->GetPoint(j) = points[static_cast<std::size_t>(j)];
+}
+
+// A screen pass at 96 pixels per inch with the ranges the window would compute.
+TPlotPass ScreenPass(const TGraphPlot& plot, int width, int height)
+{
+    TPlotPass pass;
+    pass.DrawWindow = ScreenLayout(plot, width, height, ScaledFontHeight(BaseHeight, plot.SizeFont), {96, 96});
+    pass.LogicBounds = GetLogicBounds(plot, 1);
+    pass.LogicBounds2 = GetLogicBounds(plot, 2);
+    pass.LogicBounds3 = GetLogicBounds(plot, 3);
+    pass.BaseFontHeight = BaseHeight;
+    return pass;
+}
+
+// The picture on an image that starts in a colour the plot never uses.
+QImage Render(const TGraphPlot& plot, const TPlotPass& pass, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(1, 2, 3));
+    QPainter painter(&image);
+    DrawPlot(painter, plot, pass);
+    return image;
+}
+
+QColor At(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+// Whether a pixel within one pixel of p has the colour.
+bool HasColorNear(const QImage& image, TPixelPoint p, const QColor& color)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(p.x + dx, p.y + dy) && At(image, p.x + dx, p.y + dy) == color)
+                return true;
+    return false;
+}
+
+TPixelPoint PixelOf(const TPlotPass& pass, const TGraphPlot& plot, long double x, long double y)
+{
+    return LogicToScreen(pass.DrawWindow.GraphArea, pass.LogicBounds, plot.XOnTop, x, y);
+}
+
+}  // namespace
+
+TEST(PlotDrawing, FrameWhereTheLayoutSays)
+{
+    TGraphPlot plot;
+    SetCurve(plot, 0, {{0, 0}, {8, 12.5L}});
+    const TPlotPass pass = ScreenPass(plot, 800, 600);
+    const TPixelRect& graph = pass.DrawWindow.GraphArea;
+    ASSERT_EQ(graph, (TPixelRect{41, 41, 769, 569}));
+    const QImage image = Render(plot, pass, 800, 600);
+    // Sampled away from the curve's ends, which touch the frame at two corners.
+    EXPECT_EQ(At(image, graph.Left, 300), Black);
+    EXPECT_EQ(At(image, graph.Right, 300), Black);
+    EXPECT_EQ(At(image, 600, graph.Top), Black);
+    EXPECT_EQ(At(image, 200, graph.Bottom), Black);
+    EXPECT_EQ(At(image, graph.Right + 1, 300), White);
+    EXPECT_EQ(At(image, 200, graph.Bottom + 1), White);
+    EXPECT_EQ(At(image, 0, 0), White);
+    EXPECT_EQ(At(image, 799, 599), White);
+}
+
+// With the x axis on top, ticks point down into the graph from its top; otherwise up from its
+// bottom. The tick of x = 4 (a major one, 0.2 apart) is sampled on its second pixel.
+TEST(PlotDrawing, TicksPointIntoTheGraphFromTheAxisSide)
+{
+    for (const bool xOnTop : {true, false}) {
+        TGraphPlot plot;
+        plot.XOnTop = xOnTop;
+        SetCurve(plot, 0, {{0, 0}, {8, 5}});
+        const TPlotPass pass = ScreenPass(plot, 800, 600);
+        const TPixelRect& graph = pass.DrawWindow.GraphArea;
+        const int x = PixelOf(pass, plot, 4.2L, 0).x;  // a minor tick: no grid line through it
+        const QImage image = Render(plot, pass, 800, 600);
+        const int inside = xOnTop ? graph.Top + 3 : graph.Bottom - 3;
+        const int outside = xOnTop ? graph.Bottom - 3 : graph.Top + 3;
+        EXPECT_EQ(At(image, x, inside), Black) << xOnTop;
+        EXPECT_EQ(At(image, x, outside), White) << xOnTop;
+    }
+}
+
+TEST(PlotDrawing, CurvesInTheColourOfTheirLegendRow)
+{
+    struct Case {
+        const char* what;
+        int hidden;    // curve index or -1
+        int inactive;  // curve index or -1
+        int slotOfCurve2;
+    };
+    const Case cases[] = {
+        {"all shown", -1, -1, 2},
+        {"a hidden curve keeps its slot", 1, -1, 2},
+        {"an inactive curve gives its slot up", -1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TGraphPlot plot;
+        plot.XOnTop = false;
+        plot.Markers = 0;
+        for (int i = 0; i < 4; ++i)  // the fourth only to keep the third off the frame
+            SetCurve(plot, i, {{0, i + 0.5L}, {8, i + 0.5L}});
+        if (c.hidden >= 0)
+            plot.GetLines(c.hidden)->Visible = false;
+        if (c.inactive >= 0)
+            plot.GetLines(c.inactive)->Active = false;
+        const TPlotPass pass = ScreenPass(plot, 800, 600);
+        const QImage image = Render(plot, pass, 800, 600);
+        EXPECT_EQ(At(image, PixelOf(pass, plot, 3.9L, 2.5L).x, PixelOf(pass, plot, 3.9L, 2.5L).y),
+                  SlotColor(c.slotOfCurve2));
+        const TPixelPoint curve1 = PixelOf(pass, plot, 3.9L, 1.5L);
+        EXPECT_EQ(At(image, curve1.x, curve1.y), c.hidden == 1 || c.inactive == 1 ? White : SlotColor(1));
+    }
+}
+
+TEST(PlotDrawing, TheEighteenthActiveCurveHasTheFirstOnesColour)
+{
+    TGraphPlot plot;
+    plot.XOnTop = false;
+    plot.Markers = 0;
+    for (int i = 0; i < 18; ++i)
+        SetCurve(plot, i, {{0, i + 0.5L}, {8, i + 0.5L}});
+    plot.GetLines(0)->Visible = false;  // keeps slot 0, so only the 18th curve is black
+    const TPlotPass pass = ScreenPass(plot, 800, 600);
+    const QImage image = Render(plot, pass, 800, 600);
+    const TPixelPoint p = PixelOf(pass, plot, 3.9L, 17.5L);
+    EXPECT_EQ(At(image, p.x, p.y), SlotColor(0));
+    EXPECT_EQ(SlotColor(17), SlotColor(0));
+}
+
+// The marker of point 0, compared by the shape of its non-white pixels.
+TEST(PlotDrawing, TheEleventhCurvesMarkerIsTheFirstOnes)
+{
+    const auto markerMask = [](int shownCurve) {
+        TGraphPlot plot;
+        plot.XOnTop = false;
+        for (int i = 0; i < 11; ++i) {
+            SetCurve(plot, i, {{1, 1}, {7, 3}});
+            plot.GetLines(i)->Visible = i == shownCurve;
+        }
+        const TPlotPass pass = ScreenPass(plot, 800, 600);
+        const QImage image = Render(plot, pass, 800, 600);
+        const TPixelPoint p = PixelOf(pass, plot, 1, 1);
+        std::vector<bool> mask;
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx)
+                mask.push_back(At(image, p.x + dx, p.y + dy) != White);
+        return mask;
+    };
+    EXPECT_EQ(markerMask(10), markerMask(0));
+    EXPECT_NE(markerMask(1), markerMask(0));
+}
+
+// On an image the markers are written into its pixels; on other surfaces the painter draws them.
+// Both give the same picture.
+TEST(PlotDrawing, MarkersAlikeOnEverySurface)
+{
+    for (const int widthFactor : {1, 3}) {
+        TGraphPlot plot;
+        plot.WidthLine = widthFactor;
+        for (int i = 0; i < 11; ++i)
+            SetCurve(plot, i, {{i * 0.5L, 0}, {i * 0.5L + 1, 4}, {i * 0.5L + 2, 5}, {7.95L, 6}});
+        const TPlotPass pass = ScreenPass(plot, 800, 600);
+        QPixmap pixmap(800, 600);
+        {
+            QPainter painter(&pixmap);
+            DrawPlot(painter, plot, pass);
+        }
+        const QImage direct = Render(plot, pass, 800, 600);
+        EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_RGB32), direct) << widthFactor;
+    }
+}
+
+// A shorter curve ends at its own last point: nothing is drawn on toward where points of the
+// first curve's length would lie.
+TEST(PlotDrawing, ACurveShorterThanTheFirstIsDrawnWithItsOwnPoints)
+{
+    TGraphPlot plot;
+    plot.XOnTop = false;
+    plot.Markers = 0;
+    std::vector<TFloatPoint> first;
+    for (int j = 0; j < 10; ++j)
+        first.push_back({j * 0.8L, 5});
+    SetCurve(plot, 0, first);
+    SetCurve(plot, 1, {{6, 2}, {7, 3}, {8, 4}});
+    const TPlotPass pass = ScreenPass(plot, 800, 600);
+    const QImage image = Render(plot, pass, 800, 600);
+    EXPECT_TRUE(HasColorNear(image, PixelOf(pass, plot, 7.5L, 3.5L), SlotColor(1)));
+    EXPECT_FALSE(HasColorNear(image, PixelOf(pass, plot, 4, 1), SlotColor(1)));
+    EXPECT_FALSE(HasColorNear(image, PixelOf(pass, plot, 0.5L, 0.5L), SlotColor(1)));
+}
+
+TEST(PlotDrawing, ASurfaceUnderAnInchIsWhite)
+{
+    TGraphPlot plot;
+    SetCurve(plot, 0, {{0, 0}, {8, 12.5L}});
+    for (const QSize size : {QSize(95, 400), QSize(400, 95), QSize(0, 0)}) {
+        const TPlotPass pass = ScreenPass(plot, size.width(), size.height());
+        const QImage image = Render(plot, pass, std::max(size.width(), 1), std::max(size.height(), 1));
+        bool white = true;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                white = white && At(image, x, y) == White;
+        EXPECT_TRUE(white) << size.width() << " by " << size.height();
+    }
+}
+
+// Ranges without width and a plotting rectangle turned inside out by a small surface divide by
+// nothing: the picture is drawn, values at the start of their range.
+TEST(PlotDrawing, DegenerateRangesAndRectanglesAreDrawn)
+{
+    TGraphPlot plot;
+    plot.XOnTop = false;
+    SetCurve(plot, 0, {{0, 0}, {8, 5}});
+    SetCurve(plot, 1, {{0, 0}, {8, 5}});
+    TPlotPass pass = ScreenPass(plot, 800, 600);
+    pass.LogicBounds = {2, 2, 3, 3};
+    const QImage image = Render(plot, pass, 800, 600);
+    EXPECT_TRUE(HasColorNear(image, {pass.DrawWindow.GraphArea.Left + 2, pass.DrawWindow.GraphArea.Bottom - 2},
+                             SlotColor(1)));
+
+    plot.SizeFont = 40;  // captions four times as high leave less than nothing of a 100 pixel square
+    const TPlotPass small = ScreenPass(plot, 100, 100);
+    ASSERT_LT(small.DrawWindow.GraphArea.Right, small.DrawWindow.GraphArea.Left);
+    ASSERT_LT(small.DrawWindow.GraphArea.Bottom, small.DrawWindow.GraphArea.Top);
+    EXPECT_EQ(At(Render(plot, small, 100, 100), 99, 0), White);
+}
+
+TEST(PlotDrawing, LegendBoxListsOnlyVisibleCurves)
+{
+    TGraphPlot plot;
+    for (int i = 0; i < 3; ++i)
+        SetCurve(plot, i, {{0, 0}, {8, i + 1.0L}});
+    plot.GetLines(2)->SetLineName("Soil Settl.");
+    TPlotPass pass = ScreenPass(plot, 800, 600);
+    pass.DrawWindow = BitmapLayout(plot, 800, 600, BaseHeight, {96, 96});
+    const std::vector<TLegendRow> rows{{0, "Curve #1"}, {1, "Curve #2"}, {2, "Soil Settl."}};
+    pass.LegendRows = rows;
+    pass.LegendPosition = {560, 420};
+    pass.WindowSize = {800, 600};
+
+    const QFontMetrics metrics(SelectPlotFont(BaseHeight, 400, 10));
+    const auto boxWith = [&](int visibleRows, const QString& widest) {
+        return LegendBoxLayout(pass.DrawWindow, pass.LegendPosition, pass.WindowSize, metrics.horizontalAdvance(widest),
+                               metrics.height(), visibleRows)
+            .Box;
+    };
+    const TPixelRect all = boxWith(3, "Soil Settl.");
+    plot.GetLines(2)->Visible = false;
+    const TPixelRect two = boxWith(2, "Curve #2");
+    ASSERT_LT(two.Bottom, all.Bottom);
+
+    const QImage image = Render(plot, pass, 800, 600);
+    const int middle = (two.Left + two.Right) / 2;
+    EXPECT_EQ(At(image, two.Left, two.Top + 4), Black);
+    EXPECT_EQ(At(image, two.Right - 1, two.Top + 4), Black);
+    EXPECT_EQ(At(image, middle, two.Bottom - 1), Black);
+    EXPECT_EQ(At(image, two.Right, two.Top + 4), White) << "narrower than with the longer hidden name";
+    EXPECT_NE(At(image, middle, all.Bottom - 1), Black) << "no third row";
+
+    for (int i = 0; i < 3; ++i)
+        plot.GetLines(i)->Visible = false;
+    const TPixelRect empty = boxWith(0, "");
+    EXPECT_EQ(empty.Bottom - empty.Top, 3);
+    const QImage emptyImage = Render(plot, pass, 800, 600);
+    EXPECT_EQ(At(emptyImage, empty.Left + 3, empty.Bottom - 1), Black);
+}
+
+TEST(PlotDrawing, ThreeGraphsEachWithItsOwnRanges)
+{
+    TGraphPlot plot;
+    plot.ShowThree = true;
+    plot.XOnTop = false;
+    plot.Markers = 0;
+    plot.YUnits = "L2";
+    plot.YUnits2 = "F1";
+    plot.YUnits3 = "L1";
+    for (int graph = 1; graph <= 3; ++graph) {
+        SetCurve(plot, 0, {{0, 0}, {graph * 4.0L, graph * 20.0L}}, graph);
+        SetCurve(plot, 1, {{0, graph * 10.0L}, {graph * 2.0L, graph * 10.0L}}, graph);
+    }
+    plot.GetLines(0)->Visible = false;  // curve 1 keeps slot 1 (blue) in all three graphs
+    const TPlotPass pass = ScreenPass(plot, 900, 600);
+    const QImage image = Render(plot, pass, 900, 600);
+    const TPixelRect areas[] = {pass.DrawWindow.GraphArea1, pass.DrawWindow.GraphArea2, pass.DrawWindow.GraphArea3};
+    const TFloatRect bounds[] = {pass.LogicBounds, pass.LogicBounds2, pass.LogicBounds3};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(At(image, areas[k].Left, 300), Black);
+        EXPECT_EQ(At(image, areas[k].Right, 300), Black);
+        const TPixelPoint p = LogicToScreen(areas[k], bounds[k], false, (k + 1) * 0.9L, (k + 1) * 10.0L);
+        EXPECT_EQ(At(image, p.x, p.y), SlotColor(1));
+    }
+    EXPECT_EQ(At(image, areas[0].Right + 3, 300), White) << "the gap between graphs 1 and 2";
+}
+
+// Bands of pattern 0 are outlined only; pattern 7 fills with dots.
+TEST(PlotDrawing, SoilLayerBands)
+{
+    TGraphPlot plot;
+    plot.ShowLayers = true;
+    SetCurve(plot, 0, {{0, 0}, {8, 10}});
+    plot.SetLayerLineCount(1);
+    plot.GetLayerLines(0)->SetCount(2);
+    plot.GetLayerData(0, 0) = {0, 4};
+    plot.GetLayerData(0, 1) = {7, 9};
+    const TPlotPass pass = ScreenPass(plot, 800, 600);
+    const QImage image = Render(plot, pass, 800, 600);
+    const TPixelRect& strip = pass.DrawWindow.LayersArea;
+    const int top = PixelOf(pass, plot, 0, 0).y;
+    const int middle = PixelOf(pass, plot, 0, 4).y;
+    const int bottom = PixelOf(pass, plot, 0, 9).y;
+    EXPECT_EQ(At(image, strip.Left, (top + middle) / 2), Black);
+    EXPECT_EQ(At(image, strip.Right - 2, (top + middle) / 2), Black);
+    EXPECT_EQ(At(image, strip.Left + 3, top + 3), White);
+    int dots = 0;
+    for (int y = middle + 2; y < bottom - 1; ++y)
+        for (int x = strip.Left + 2; x < strip.Right - 3; ++x)
+            dots += At(image, x, y) == Black;
+    EXPECT_GT(dots, 20);
+    EXPECT_EQ(At(image, strip.Right + 1, (middle + bottom) / 2), White);
+}

@@ -1,0 +1,170 @@
+#include "plot_form.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "graph_plot.h"
+#include "line_colors.h"
+#include "plot_legend.h"
+#include "plot_windows.h"
+#include "result_plot_data.h"
+
+namespace {
+
+class PlotFormTest : public testing::Test {
+protected:
+    PlotFormTest() { InstallPlotWindows(nullptr); }
+    ~PlotFormTest() override { InstallPlotWindowHost(nullptr); }
+
+    static TPlotForm* FormOf(const TGraphPlot& plot) { return dynamic_cast<TPlotForm*>(plot.Form()); }
+
+    // Lets a closed window be freed.
+    static void FreeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+}  // namespace
+
+TEST_F(PlotFormTest, OneWindowPerPlotMadeAgainAfterClose)
+{
+    TGraphPlot plot;
+    FillLoadDistribution(plot, 3, 20);
+    plot.Show();
+    QPointer<TPlotForm> first = FormOf(plot);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), "PlotForm");
+    plot.Show();
+    EXPECT_EQ(FormOf(plot), first.data());
+
+    first->close();
+    EXPECT_FALSE(plot.FormExists()) << "at once, though the window is freed later";
+    plot.Show();
+    TPlotForm* second = FormOf(plot);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.data());
+    FreeClosedWindows();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(FormOf(plot), second) << "the old window's end leaves the new one";
+    plot.Hide();
+}
+
+TEST_F(PlotFormTest, AMinimizedWindowIsRestored)
+{
+    TGraphPlot plot;
+    FillLoadDistribution(plot, 2, 10);
+    plot.Show();
+    TPlotForm* form = FormOf(plot);
+    form->showMinimized();
+    ASSERT_TRUE(form->isMinimized());
+    plot.Show();
+    EXPECT_FALSE(form->isMinimized());
+    plot.Hide();
+}
+
+TEST_F(PlotFormTest, ThePlotsEndFreesItsWindow)
+{
+    QPointer<TPlotForm> form;
+    {
+        TGraphPlot plot;
+        plot.Show();
+        form = FormOf(plot);
+        ASSERT_TRUE(form);
+    }
+    EXPECT_FALSE(form);
+}
+
+TEST_F(PlotFormTest, LayoutAndLegendFollowTheWindowsSize)
+{
+    TGraphPlot plot;
+    FillLoadDistribution(plot, 9, 100);
+    TPlotForm form(plot);
+    form.resize(900, 700);
+    form.FormResize(false);
+    EXPECT_EQ(form.DrawWindow.Bounds, (TPixelRect{0, 0, 900, 700}));
+    const TPixelRect& graph = form.DrawWindow.GraphArea;
+    EXPECT_EQ(form.Legend->geometry().right() + 1, graph.Right);
+    EXPECT_EQ(form.Legend->geometry().bottom() + 1, graph.Bottom);
+
+    // Put elsewhere by the user, the list stays on a resize, moved back into the window.
+    form.LegendInCorner = false;
+    form.Legend->move(850, 20);
+    form.resize(800, 700);
+    form.FormResize(false);
+    EXPECT_EQ(form.Legend->x(), 800 - form.Legend->width());
+    EXPECT_EQ(form.Legend->y(), 20);
+}
+
+TEST_F(PlotFormTest, LegendListsTheActiveCurves)
+{
+    struct Case {
+        int curves;
+        bool limit;
+        bool showLegend;
+        int rows;
+        bool visible;
+    };
+    const Case cases[] = {{9, true, true, 9, true}, {25, true, true, 20, true}, {25, false, true, 25, true},
+                          {3, true, false, 3, false}, {0, true, true, 0, false}};
+    for (const Case& c : cases) {
+        TGraphPlot plot;
+        FillLoadDistribution(plot, c.curves, 5);
+        plot.LimitActive = c.limit;
+        plot.ShowLegend = c.showLegend;
+        TPlotForm form(plot);
+        EXPECT_EQ(static_cast<int>(form.Legend->Rows().size()), c.rows) << c.curves;
+        EXPECT_EQ(form.Legend->isVisibleTo(&form), c.visible) << c.curves;
+        EXPECT_EQ(form.Legend->height(), c.rows * form.Legend->RowHeight() + 3);
+        EXPECT_EQ(plot.LegendFont, 11);
+    }
+}
+
+TEST_F(PlotFormTest, LegendRowsMarkShownCurves)
+{
+    TGraphPlot plot;
+    FillLoadDistribution(plot, 2, 5);
+    plot.GetLines(1)->SetLineName(" Soil Settl. ");
+    plot.GetLines(0)->Visible = false;
+    TPlotForm form(plot);
+    EXPECT_EQ(form.Legend->RowText(0), "Curve #1");
+    EXPECT_EQ(form.Legend->RowText(1), "Soil Settl. *");
+    EXPECT_GT(form.Legend->width(), TPlotLegend::InitialWidth);
+}
+
+// A window as a user sees it after a run: nine load distributions of 100 rows each. With
+// QUARVO_SCREENSHOT set, the picture is saved there for a person to look at.
+TEST_F(PlotFormTest, ARealResultWindowIsDrawn)
+{
+    TGraphPlot plot;
+    plot.Caption = "Load Distribution";
+    plot.XCaption = "Total Capacity ";
+    plot.XUnits = "F1";
+    plot.YCaption = "Depth ";
+    plot.YUnits = "L2";
+    FillLoadDistribution(plot, 9, 100);
+    plot.Show();
+    TPlotForm* form = FormOf(plot);
+    form->showNormal();
+    form->resize(1200, 800);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const QImage picture = form->grab().toImage();
+    if (const char* path = std::getenv("QUARVO_SCREENSHOT"))
+        picture.save(QString::fromLocal8Bit(path));
+
+    const TPixelRect& graph = form->DrawWindow.GraphArea;
+    EXPECT_EQ(form->DrawWindow.Bounds, (TPixelRect{0, 0, 1200, 800}));
+    EXPECT_EQ(picture.pixelColor(graph.Left, (graph.Top + graph.Bottom) / 2), QColor(Qt::black));
+    EXPECT_TRUE(form->Legend->isVisible());
+    int coloured = 0;  // pixels of the last curve's colour
+    const QColor last = QColor::fromRgb(static_cast<QRgb>(LineColor(8)));
+    for (int y = graph.Top; y < graph.Bottom; ++y)
+        for (int x = graph.Left; x < graph.Right; ++x)
+            coloured += picture.pixelColor(x, y) == last;
+    EXPECT_GT(coloured, 100);
+    plot.Hide();
+}
