@@ -64,22 +64,26 @@ public:
     // negative count counts as 0. Writing LineCount frees curves from the end or appends new
     // ones (numbered on, with curve 0's point count); writing Count gives every curve that many
     // points. Curves may still differ in length: walk each by its own Count.
+    //
+    // Writing any line count starts a new set of curves, as the plot-data reader does before it
+    // fills a plot anew: an open window, whose legend, curve menu and ranges belong to the old
+    // curves, is closed first.
     int LineCount() const { return fData.Count(); }
-    void SetLineCount(int count) { fData.SetLineCount(*this, count); }
+    void SetLineCount(int count) { NewCurves(fData, count); }
     int Count() const { return fData.PointCount(); }
     void SetCount(int count) { fData.SetPointCount(count); }
     // The same for the soil-layer list and for graphs 2 and 3. New lines of any list take their
     // point count and number from graph 1's curves, as every new line does.
     int LayerLineCount() const { return gData.Count(); }
-    void SetLayerLineCount(int count) { gData.SetLineCount(*this, count); }
+    void SetLayerLineCount(int count) { NewCurves(gData, count); }
     int LayerCount() const { return gData.PointCount(); }
     void SetLayerCount(int count) { gData.SetPointCount(count); }
     int LineCount2() const { return hData.Count(); }
-    void SetLineCount2(int count) { hData.SetLineCount(*this, count); }
+    void SetLineCount2(int count) { NewCurves(hData, count); }
     int Count2() const { return hData.PointCount(); }
     void SetCount2(int count) { hData.SetPointCount(count); }
     int LineCount3() const { return jData.Count(); }
-    void SetLineCount3(int count) { jData.SetLineCount(*this, count); }
+    void SetLineCount3(int count) { NewCurves(jData, count); }
     int Count3() const { return jData.PointCount(); }
     void SetCount3(int count) { jData.SetPointCount(count); }
 
@@ -130,6 +134,12 @@ private:
     private:
         std::vector<std::unique_ptr<TLine>> fLines;
     };
+
+    void NewCurves(LineList& list, int count)
+    {
+        Hide();
+        list.SetLineCount(*this, count);
+    }
 
     int fUnits = 1;
     std::vector<std::string> fDefLineNames;

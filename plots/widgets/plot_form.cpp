@@ -1,6 +1,9 @@
 #include "plot_form.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <QVBoxLayout>
 
 #include "draw_layout.h"
 #include "graph_plot.h"
@@ -8,6 +11,38 @@
 #include "logic_bounds.h"
 #include "plot_fonts.h"
 #include "plot_legend.h"
+#include "plot_menu.h"
+
+namespace {
+
+TPixelPoint PixelOf(const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+// The window's client area below its menu bar: it hands its paint, size and mouse events to the
+// window.
+class TPaintBox : public QWidget {
+public:
+    explicit TPaintBox(TPlotForm& form) : QWidget(&form), fForm(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);  // the read-out follows the pointer without a button
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { fForm.FormPaint(); }
+    void resizeEvent(QResizeEvent*) override { fForm.FormResize(false); }
+    void mousePressEvent(QMouseEvent* event) override { fForm.PaintBoxMouseDown(event->button(), PixelOf(event)); }
+    void mouseMoveEvent(QMouseEvent* event) override { fForm.PaintBoxMouseMove(PixelOf(event)); }
+    void mouseReleaseEvent(QMouseEvent* event) override { fForm.FormMouseUp(PixelOf(event)); }
+
+private:
+    TPlotForm& fForm;
+};
+
+}  // namespace
 
 TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -18,8 +53,18 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
       MaxLogicBounds(LogicBounds),
       MaxLogicBounds2(LogicBounds2),
       MaxLogicBounds3(LogicBounds3),
-      Legend(new TPlotLegend(plot, this))
+      Menu(new TPlotMenu(*this)),
+      PaintBox(new TPaintBox(*this)),
+      Legend(new TPlotLegend(plot, PaintBox)),
+      fRubberBand(new QRubberBand(QRubberBand::Rectangle, PaintBox))
 {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(Menu);
+    layout->addWidget(PaintBox);
+    Legend->installEventFilter(this);
+
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("PlotForm"));
@@ -27,6 +72,7 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
 
     Legend->SetRows(ActivateCurvesForWindow(plot));
+    Menu->SetCurveItems(Legend->Rows());
     // The legend font's size in points, as the font-size menu scales it.
     plot.LegendFont = (Legend->font().pixelSize() * 72 + logicalDpiY() / 2) / logicalDpiY();
     Legend->setVisible(plot.LineCount() > 0 && plot.ShowLegend);
@@ -65,15 +111,17 @@ int TPlotForm::TextHeight() const
 
 void TPlotForm::FormResize(bool newLayout)
 {
-    DrawWindow = ScreenLayout(Data, width(), height(), TextHeight(), {logicalDpiX(), logicalDpiY()});
+    const int width = PaintBox->width();
+    const int height = PaintBox->height();
+    DrawWindow = ScreenLayout(Data, width, height, TextHeight(), {logicalDpiX(), logicalDpiY()});
     if (newLayout)
         LegendInCorner = true;
     const QRect legend = Legend->geometry();
     const TPixelPoint place = PlaceLegend({legend.left(), legend.top(), legend.left() + legend.width(),
                                            legend.top() + legend.height()},
-                                          DrawWindow, width(), height(), LegendInCorner);
+                                          DrawWindow, width, height, LegendInCorner);
     Legend->move(place.x, place.y);
-    update();
+    PaintBox->update();
 }
 
 TPlotPass TPlotForm::CurrentPass() const
@@ -92,10 +140,10 @@ TPlotPass TPlotForm::CurrentPass() const
 
 // Drawn into an image first: on an image the markers are written straight into its pixels, which
 // keeps a redraw of hundreds of curves within a frame.
-void TPlotForm::paintEvent(QPaintEvent*)
+void TPlotForm::FormPaint()
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
+    const qreal ratio = PaintBox->devicePixelRatioF();
+    const QSize pixels = PaintBox->size() * ratio;
     if (fPicture.size() != pixels)
         fPicture = QImage(pixels, QImage::Format_RGB32);
     fPicture.setDevicePixelRatio(ratio);
@@ -103,10 +151,34 @@ void TPlotForm::paintEvent(QPaintEvent*)
         QPainter painter(&fPicture);
         DrawPlot(painter, Data, CurrentPass());
     }
-    QPainter(this).drawImage(0, 0, fPicture);
+    QPainter(PaintBox).drawImage(0, 0, fPicture);
 }
 
-void TPlotForm::resizeEvent(QResizeEvent*)
+void TPlotForm::Repaint()
 {
-    FormResize(false);
+    PaintBox->update();
+    Legend->update();
+}
+
+bool TPlotForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Legend)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        LegendMouseDown(PixelOf(static_cast<QMouseEvent*>(event)));
+        return true;
+    case QEvent::MouseButtonDblClick:
+        LegendMouseDown(PixelOf(static_cast<QMouseEvent*>(event)));
+        LegendDblClick();
+        return true;
+    case QEvent::MouseMove:
+        LegendMouseMove(PixelOf(static_cast<QMouseEvent*>(event)));
+        return true;
+    case QEvent::MouseButtonRelease:
+        LegendMouseUp();
+        return true;
+    default:
+        return false;
+    }
 }

@@ -6,6 +6,11 @@
 // The ranges are computed from the curves when the window opens and kept as the limits of
 // zooming: zooming sets LogicBounds within MaxLogicBounds and repaints. Printing and saving lay
 // the picture out for their surface and draw it with CurrentPass().
+//
+// Below its menu bar the window's client area is the paint box: the picture, the mouse's zoom and
+// read-out, and the legend list that the user may drag over it. Zooming: a rubber band dragged
+// with the left button narrows the ranges (not in the three-graph layout), a right click widens
+// them again. The caption reads out the pointer's logical coordinates.
 
 #include <QImage>
 #include <QWidget>
@@ -14,8 +19,10 @@
 #include "plot_geometry.h"
 #include "plot_window_host.h"
 
+class QRubberBand;
 class TGraphPlot;
 class TPlotLegend;
+class TPlotMenu;
 
 class TPlotForm : public QWidget, public TPlotWindow {
     Q_OBJECT
@@ -38,6 +45,8 @@ public:
     TFloatRect MaxLogicBounds2;
     TFloatRect MaxLogicBounds3;
     TDrawArea DrawWindow;  // the layout of the screen pass
+    TPlotMenu* const Menu;   // the menu bar with the Plot menu
+    QWidget* const PaintBox;  // the client area below the menu bar, in which the picture is drawn
     TPlotLegend* const Legend;
     // The legend list stands in the graph's lower right corner and follows it when the window
     // is resized; false once the user has put it elsewhere, where a resize then leaves it (only
@@ -54,11 +63,40 @@ public:
     // A drawing pass with the window's layout, ranges and legend.
     TPlotPass CurrentPass() const;
 
+    // The mouse on the paint box, at pixel p of it. A press inside the plotting rectangle (edges
+    // included) starts a rubber band (left button) or zooms out around p (right button); others
+    // are ignored. A move, held to the rectangle, draws the band and reads out p. The release ends
+    // the band and zooms to it unless it lies on the press's row or column.
+    void PaintBoxMouseDown(Qt::MouseButton button, TPixelPoint p);
+    void PaintBoxMouseMove(TPixelPoint p);
+    void FormMouseUp(TPixelPoint p);
+    // The picture on the paint box.
+    void FormPaint();
+
+    // The legend list, at pixel p of it. A press selects the row under p and grabs the list; a
+    // move drags it inside the paint box; the release lets it go. A double click shows or hides
+    // the selected row's curve (nothing without a selected row).
+    void LegendMouseDown(TPixelPoint p);
+    void LegendMouseMove(TPixelPoint p);
+    void LegendMouseUp();
+    void LegendDblClick();
+    // The legend's font size for a font factor in tenths (the font-size menu): the size at
+    // opening times the factor, rows one and a half font sizes high, the width fitted anew.
+    void SetupLegend(int factor);
+    // Picture and legend drawn again.
+    void Repaint();
+
+    bool Zooming = false;     // a rubber band is being dragged
+    TPixelPoint ZoomOrigin;   // where it started
+    TPixelPoint MovePoint;    // its other corner
+    bool DragLegend = false;  // the legend list is being dragged
+    TPixelPoint DragPoint;    // where it was grabbed, in its own pixels
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QImage fPicture;  // the picture of the last paint
+    QRubberBand* const fRubberBand;
 };

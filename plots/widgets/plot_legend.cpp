@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "graph_plot.h"
 #include "line_colors.h"
 #include "plot_fonts.h"
@@ -23,6 +25,8 @@ TPlotLegend::TPlotLegend(const TGraphPlot& plot, QWidget* parent) : QWidget(pare
 void TPlotLegend::SetRows(std::vector<TLegendRow> rows)
 {
     fRows = std::move(rows);
+    if (ItemIndex >= static_cast<int>(fRows.size()))
+        ItemIndex = -1;
     FitToRows();
     update();
 }
@@ -32,6 +36,15 @@ void TPlotLegend::SetRowHeight(int height)
     fRowHeight = height;
     FitToRows();
     update();
+}
+
+int TPlotLegend::ItemAtPos(int y) const
+{
+    // The rows start below the frame's top line.
+    const int rows = static_cast<int>(fRows.size());
+    if (rows == 0)
+        return -1;
+    return std::clamp((y - 1) / std::max(fRowHeight, 1), 0, rows - 1);
 }
 
 QString TPlotLegend::RowText(int row) const

@@ -26,6 +26,12 @@ public:
     int RowHeight() const { return fRowHeight; }
     void SetRowHeight(int height);
 
+    // The row at height y of the list, -1 without rows; below the last row, the last row.
+    int ItemAtPos(int y) const;
+    // The selected row (a press selects it), -1 for none. New rows keep it while it is one of
+    // them. Rows are drawn alike, selected or not.
+    int ItemIndex = -1;
+
     // Pixels the list is wide before any row widens it.
     static constexpr int InitialWidth = 21;
 

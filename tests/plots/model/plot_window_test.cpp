@@ -108,3 +108,25 @@ TEST(PlotWindow, ShowWithoutAHostIsAProgramError)
     EXPECT_FALSE(plot.FormExists());
     InstallPlotWindowHost(previous);
 }
+
+// New results replace the curves that a window lists: the window goes before they change.
+TEST_F(PlotWindowTest, NewCurvesCloseTheWindow)
+{
+    TGraphPlot plot;
+    plot.SetLineCount(3);
+    plot.SetCount(4);
+    plot.Show();
+    plot.SetCount(5);
+    plot.GetData(0, 0) = {1, 2};
+    EXPECT_TRUE(plot.FormExists()) << "points alone change nothing the window lists";
+    using Setter = void (TGraphPlot::*)(int);
+    for (Setter setter : {&TGraphPlot::SetLineCount, &TGraphPlot::SetLayerLineCount, &TGraphPlot::SetLineCount2,
+                          &TGraphPlot::SetLineCount3}) {
+        plot.Show();
+        const int destroyed = host.log.destroyed;
+        (plot.*setter)(3);
+        EXPECT_FALSE(plot.FormExists());
+        EXPECT_EQ(host.log.destroyed, destroyed + 1);
+    }
+    EXPECT_EQ(plot.LineCount(), 3);
+}

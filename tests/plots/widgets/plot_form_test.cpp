@@ -84,7 +84,7 @@ TEST_F(PlotFormTest, LayoutAndLegendFollowTheWindowsSize)
     TGraphPlot plot;
     FillLoadDistribution(plot, 9, 100);
     TPlotForm form(plot);
-    form.resize(900, 700);
+    form.PaintBox->resize(900, 700);  // the client area below the menu bar
     form.FormResize(false);
     EXPECT_EQ(form.DrawWindow.Bounds, (TPixelRect{0, 0, 900, 700}));
     const TPixelRect& graph = form.DrawWindow.GraphArea;
@@ -94,7 +94,7 @@ TEST_F(PlotFormTest, LayoutAndLegendFollowTheWindowsSize)
     // Put elsewhere by the user, the list stays on a resize, moved back into the window.
     form.LegendInCorner = false;
     form.Legend->move(850, 20);
-    form.resize(800, 700);
+    form.PaintBox->resize(800, 700);
     form.FormResize(false);
     EXPECT_EQ(form.Legend->x(), 800 - form.Legend->width());
     EXPECT_EQ(form.Legend->y(), 20);
@@ -152,12 +152,13 @@ TEST_F(PlotFormTest, ARealResultWindowIsDrawn)
     form->showNormal();
     form->resize(1200, 800);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    const QImage picture = form->grab().toImage();
+    const QImage picture = form->PaintBox->grab().toImage();
     if (const char* path = std::getenv("QUARVO_SCREENSHOT"))
         picture.save(QString::fromLocal8Bit(path));
 
     const TPixelRect& graph = form->DrawWindow.GraphArea;
-    EXPECT_EQ(form->DrawWindow.Bounds, (TPixelRect{0, 0, 1200, 800}));
+    EXPECT_EQ(form->DrawWindow.Bounds, (TPixelRect{0, 0, form->PaintBox->width(), form->PaintBox->height()}));
+    EXPECT_EQ(form->PaintBox->width(), 1200);
     EXPECT_EQ(picture.pixelColor(graph.Left, (graph.Top + graph.Bottom) / 2), QColor(Qt::black));
     EXPECT_TRUE(form->Legend->isVisible());
     int coloured = 0;  // pixels of the last curve's colour

@@ -1,0 +1,7 @@
+#include "plot_output_commands.h"
+
+TPlotOutputCommands& PlotOutputCommands()
+{
+    static TPlotOutputCommands commands;
+    return commands;
+}
