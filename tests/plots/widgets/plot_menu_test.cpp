@@ -1,0 +1,328 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "active_lines_dialog.h"
+#include "graph_caption_dialog.h"
+#include "line_names_dialog.h"
+#include "plot_fonts.h"
+#include "plot_legend.h"
+#include "plot_menu.h"
+#include "plot_output_commands.h"
+#include "plot_window_fixture.h"
+
+namespace {
+
+class PlotMenuTest : public PlotWindowFixture {
+protected:
+    TPlotMenu& Menu() const { return *form->Menu; }
+    TPlotLegend& Legend() const { return *form->Legend; }
+
+    // The menu as it opens.
+    void OpenMenu() { Menu().PlotMenuClick(); }
+
+    QStringList RowTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < static_cast<int>(Legend().Rows().size()); ++row)
+            texts << Legend().RowText(row);
+        return texts;
+    }
+    QStringList CurveItemCaptions() const
+    {
+        QStringList captions;
+        for (const QAction* item : Menu().CurveItems())
+            captions << item->text();
+        return captions;
+    }
+
+    // A press, or a double click, on a legend row.
+    QPoint RowCentre(int row) const { return {Legend().width() / 2, 1 + row * Legend().RowHeight() + Legend().RowHeight() / 2}; }
+    void DoubleClickRow(int row)
+    {
+        QTest::mouseClick(form->Legend, Qt::LeftButton, {}, RowCentre(row));
+        QTest::mouseDClick(form->Legend, Qt::LeftButton, {}, RowCentre(row));
+        QTest::mouseRelease(form->Legend, Qt::LeftButton, {}, RowCentre(row));
+    }
+};
+
+}  // namespace
+
+TEST_F(PlotMenuTest, FixedItemsInOrderThenOnePerLegendRow)
+{
+    Open(3);
+    QStringList captions;
+    for (const QAction* item : Menu().PlotMenu->actions())
+        captions << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(captions, (QStringList{"Show &Legend", "Show &Soil Layer", "Show &Wall Geometry", "Show &Markers",
+                                     "&Font Size", "&Line Width", "&Graph Title", "&Edit Legend", "&Active Curves", "-",
+                                     "&Print...", "P&age Setup", "&Save To Disk...", "-", "Curve #1", "Curve #2",
+                                     "Curve #3"}));
+    EXPECT_EQ(Menu().actions().front()->text(), "&Plot");
+    for (const QAction* item : Menu().CurveItems())
+        EXPECT_TRUE(item->isChecked());
+}
+
+TEST_F(PlotMenuTest, OpeningTheMenuFollowsThePlot)
+{
+    plot.ShowFontWidth = false;
+    Open(2);
+    OpenMenu();
+    EXPECT_TRUE(Menu().PlotLegend->isChecked());
+    EXPECT_FALSE(Menu().PlotSoilLayer->isVisible()) << "no soil-layer lines";
+    EXPECT_FALSE(Menu().ShowWallGeometry->isVisible());
+    EXPECT_FALSE(Menu().FontSize->menuAction()->isVisible());
+    EXPECT_FALSE(Menu().LineWidth->menuAction()->isVisible());
+
+    plot.SetLayerLineCount(3);  // closes the window: its curves are replaced
+    plot.WallLineCount = 1;
+    plot.ShowLayers = true;
+    plot.ShowFontWidth = true;
+    plot.GetLines(1)->Visible = false;
+    Open(2);
+    OpenMenu();
+    EXPECT_TRUE(Menu().PlotSoilLayer->isVisible());
+    EXPECT_TRUE(Menu().PlotSoilLayer->isChecked());
+    EXPECT_TRUE(Menu().ShowWallGeometry->isVisible());
+    EXPECT_TRUE(Menu().ShowWallGeometry->isEnabled());
+    EXPECT_TRUE(Menu().FontSize->menuAction()->isVisible());
+    EXPECT_FALSE(Menu().CurveItems()[1]->isChecked());
+}
+
+TEST_F(PlotMenuTest, PrintingItemsRunTheirInstalledCommands)
+{
+    Open(1);
+    PlotOutputCommands() = {};  // the plot windows' own are installed with them
+    OpenMenu();
+    for (QAction* item : {Menu().PlotPrint, Menu().PlotPage, Menu().PlotSave})
+        EXPECT_FALSE(item->isEnabled()) << "nothing installed";
+    QStringList ran;
+    PlotOutputCommands() = {[&](TPlotForm&) { ran << "print"; }, [&](TPlotForm&) { ran << "page"; },
+                            [&](TPlotForm& window) { ran << (&window == form ? "save" : "other"); }};
+    OpenMenu();
+    for (QAction* item : {Menu().PlotPrint, Menu().PlotPage, Menu().PlotSave}) {
+        EXPECT_TRUE(item->isEnabled());
+        item->trigger();
+    }
+    PlotOutputCommands() = {};
+    EXPECT_EQ(ran, (QStringList{"print", "page", "save"}));
+}
+
+TEST_F(PlotMenuTest, MarkersSubmenuChecksTheSpacingAndNoneForOtherValues)
+{
+    Open(1);
+    const auto checked = [this] {
+        QStringList texts;
+        Menu().PlotMarkersClick();
+        for (const QAction* item : Menu().PlotMarkers->actions())
+            if (item->isChecked())
+                texts << item->text();
+        return texts;
+    };
+    EXPECT_EQ(checked(), QStringList{"Every &Increment"});
+    plot.Markers = 4;
+    EXPECT_EQ(checked(), QStringList{});
+    Menu().PlotMarkers->actions().back()->trigger();
+    EXPECT_EQ(plot.Markers, 10);
+    EXPECT_EQ(checked(), QStringList{"Every &10 Incements"});
+}
+
+TEST_F(PlotMenuTest, LineWidthAndLegendSwitch)
+{
+    Open(2);
+    Menu().LineWidth->actions().back()->trigger();
+    EXPECT_EQ(plot.WidthLine, 10);
+    Menu().PlotLegend->trigger();
+    EXPECT_FALSE(plot.ShowLegend);
+    EXPECT_FALSE(Legend().isVisible());
+    Menu().PlotLegend->trigger();
+    EXPECT_TRUE(Legend().isVisible());
+}
+
+TEST_F(PlotMenuTest, FontSizeScalesTheLegendUntilTheWindowOpensAgain)
+{
+    Open(3);
+    const int defined = Legend().font().pixelSize();
+    EXPECT_EQ(Legend().RowHeight(), 16);
+    Menu().FontSize->actions()[3]->trigger();  // 2 * Default
+    EXPECT_EQ(plot.SizeFont, 20);
+    EXPECT_EQ(Legend().RowHeight(), 33) << "22 points, one and a half";
+    EXPECT_EQ(Legend().height(), 3 * 33 + 3);
+    EXPECT_EQ(Legend().font().pixelSize(), (22 * form->logicalDpiY() + 36) / 72);
+    EXPECT_EQ(Legend().geometry().right() + 1, Graph().Right) << "a new layout puts it in the corner";
+    EXPECT_EQ(form->TextHeight(), 2 * form->BaseFontHeight());
+
+    form->close();
+    plot.Show();
+    form = dynamic_cast<TPlotForm*>(plot.Form());
+    EXPECT_EQ(form->TextHeight(), 2 * form->BaseFontHeight()) << "the picture's text stays twice as high";
+    EXPECT_EQ(form->Legend->font().pixelSize(), defined) << "the list starts at its defined size";
+    EXPECT_EQ(form->Legend->RowHeight(), 16);
+}
+
+TEST_F(PlotMenuTest, CurveItemsAndLegendDoubleClickShowAndHideCurves)
+{
+    Open(3);
+    Menu().CurveItems()[1]->trigger();
+    EXPECT_FALSE(plot.GetLines(1)->Visible);
+    EXPECT_EQ(RowTexts(), (QStringList{"Curve #1 *", "Curve #2", "Curve #3 *"})) << "a hidden curve's row has no *";
+
+    DoubleClickRow(2);
+    EXPECT_EQ(Legend().ItemIndex, 2);
+    EXPECT_FALSE(plot.GetLines(2)->Visible);
+    OpenMenu();
+    EXPECT_FALSE(Menu().CurveItems()[2]->isChecked());
+    DoubleClickRow(2);
+    EXPECT_TRUE(plot.GetLines(2)->Visible);
+}
+
+TEST_F(PlotMenuTest, DoubleClickWithoutASelectedRowDoesNothing)
+{
+    Open(3);
+    Legend().ItemIndex = -1;
+    form->LegendDblClick();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(plot.GetLines(i)->Visible);
+
+    // An empty legend: every curve made inactive.
+    OnNextDialog<TfrmActiveLines>([](TfrmActiveLines& dialog) {
+        dialog.DesactivateButton->click();
+        dialog.btnOK->click();
+    });
+    Menu().ActiveGraphs->trigger();
+    ASSERT_TRUE(Legend().Rows().empty());
+    EXPECT_EQ(Legend().height(), 3);
+    QTest::mouseDClick(form->Legend, Qt::LeftButton, {}, QPoint(5, 1));
+    EXPECT_EQ(Legend().ItemIndex, -1);
+    EXPECT_TRUE(plot.GetLines(0)->Visible);
+}
+
+TEST_F(PlotMenuTest, LegendIsDraggedWithinTheWindow)
+{
+    Open(3);
+    const QPoint grab = RowCentre(0);
+    QTest::mousePress(form->Legend, Qt::LeftButton, {}, grab);
+    const QPoint start = form->Legend->pos();
+    MoveOver(form->Legend, grab - QPoint(300, 200), Qt::LeftButton);
+    EXPECT_EQ(form->Legend->pos(), start - QPoint(300, 200)) << "follows the pointer";
+    MoveOver(form->Legend, QPoint(-5000, 9000), Qt::LeftButton);
+    EXPECT_EQ(form->Legend->pos(), QPoint(0, form->PaintBox->height() - form->Legend->height()));
+    QTest::mouseRelease(form->Legend, Qt::LeftButton, {}, grab);
+    EXPECT_FALSE(form->DragLegend);
+
+    MoveOver(form->Legend, QPoint(50, 50), Qt::NoButton);
+    EXPECT_EQ(form->Legend->x(), 0) << "no drag after the release";
+    form->resize(900, 650);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Legend->x(), 0) << "put there by the user, it stays on a resize";
+    EXPECT_LE(form->Legend->geometry().bottom(), form->PaintBox->height());
+}
+
+TEST_F(PlotMenuTest, TwentyFiveCurvesWithLimitActiveListTwentyThenAllAfterTheDialog)
+{
+    Open(25);
+    EXPECT_EQ(Legend().Rows().size(), 20u);
+    EXPECT_EQ(Menu().CurveItems().size(), 20u);
+    OnNextDialog<TfrmActiveLines>([](TfrmActiveLines& dialog) {
+        EXPECT_EQ(dialog.lbLines->count(), 25);
+        EXPECT_EQ(dialog.lbLines->item(20)->text(), " no  :    Curve #21");
+        dialog.ActivateButton->click();
+        dialog.btnOK->click();
+    });
+    Menu().ActiveGraphs->trigger();
+    EXPECT_EQ(Legend().Rows().size(), 25u);
+    EXPECT_EQ(Menu().CurveItems().size(), 25u);
+    EXPECT_EQ(Menu().CurveItems().back()->data().toInt(), 24);
+    EXPECT_EQ(Legend().height(), 25 * Legend().RowHeight() + 3);
+}
+
+TEST_F(PlotMenuTest, CancelledActiveCurvesChangeNothing)
+{
+    Open(3);
+    OnNextDialog<TfrmActiveLines>([](TfrmActiveLines& dialog) {
+        dialog.DesactivateButton->click();
+        dialog.btnCancel->click();
+    });
+    Menu().ActiveGraphs->trigger();
+    EXPECT_EQ(Legend().Rows().size(), 3u);
+    EXPECT_TRUE(plot.GetLines(0)->Active);
+}
+
+TEST_F(PlotMenuTest, RenamingWithAnInactiveFirstCurve)
+{
+    Open(3);
+    OnNextDialog<TfrmActiveLines>([](TfrmActiveLines& dialog) {
+        dialog.lbLines->setCurrentRow(0);
+        dialog.ActivateDesactivateButton->click();
+        dialog.btnOK->click();
+    });
+    Menu().ActiveGraphs->trigger();
+    ASSERT_EQ(CurveItemCaptions(), (QStringList{"Curve #2", "Curve #3"}));
+
+    OnNextDialog<TfrmLineNames>([](TfrmLineNames& dialog) {
+        const char* names[] = {"Unused", "Middle & more", "Tip"};
+        for (int row = 0; row < 3; ++row) {
+            dialog.lbLines->setCurrentRow(row);
+            dialog.edLine->setText(names[row]);
+            QTest::keyClick(dialog.edLine, Qt::Key_Return);
+        }
+        dialog.btnOK->click();
+    });
+    Menu().mLineName->trigger();
+    EXPECT_EQ(RowTexts(), (QStringList{"Middle & more *", "Tip *"}));
+    EXPECT_EQ(CurveItemCaptions(), (QStringList{"Middle && more", "Tip"}));
+    EXPECT_EQ(plot.GetLines(0)->LineName(), "Unused");
+}
+
+TEST_F(PlotMenuTest, CancelledNamesChangeNothing)
+{
+    Open(2);
+    OnNextDialog<TfrmLineNames>([](TfrmLineNames& dialog) {
+        dialog.edLine->setText("Edited");
+        QTest::keyClick(dialog.edLine, Qt::Key_Return);
+        dialog.btnCancel->click();
+    });
+    Menu().mLineName->trigger();
+    EXPECT_EQ(plot.GetLines(0)->LineName(), "Curve #1");
+    EXPECT_EQ(RowTexts(), (QStringList{"Curve #1 *", "Curve #2 *"}));
+}
+
+TEST_F(PlotMenuTest, GraphTitleIsTakenHoweverTheFormCloses)
+{
+    Open(1);
+    const int top = Graph().Top;
+    OnNextDialog<TfrmGraphCaption>([](TfrmGraphCaption& dialog) {
+        EXPECT_TRUE(dialog.rbBottom->isChecked());
+        dialog.edtCaption->setText("Pile P-3");
+        dialog.rbTop->setChecked(true);
+        dialog.close();  // the close box
+    });
+    Menu().PlotCaption->trigger();
+    EXPECT_EQ(plot.UserCaption, "Pile P-3");
+    EXPECT_TRUE(plot.UserCaptionOnTop);
+    const int h = form->TextHeight();
+    EXPECT_EQ(Graph().Top, top + h + h / 8) << "laid out again";
+
+    OnNextDialog<TfrmGraphCaption>([](TfrmGraphCaption& dialog) {
+        EXPECT_EQ(dialog.edtCaption->text(), "Pile P-3");
+        EXPECT_TRUE(dialog.rbTop->isChecked());
+        dialog.edtCaption->clear();
+        dialog.btnOK->click();
+    });
+    Menu().PlotCaption->trigger();
+    EXPECT_TRUE(plot.UserCaption.empty()) << "an empty text removes the title";
+    EXPECT_EQ(Graph().Top, top);
+}
+
+TEST_F(PlotMenuTest, SoilLayerSwitchLaysTheWindowOutAgain)
+{
+    Open(1);
+    const int right = Graph().Right;
+    Menu().PlotSoilLayer->trigger();
+    EXPECT_TRUE(plot.ShowLayers);
+    EXPECT_EQ(Graph().Right, right - form->logicalDpiX());
+    EXPECT_EQ(Legend().geometry().right() + 1, Graph().Right);
+}
