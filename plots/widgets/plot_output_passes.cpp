@@ -1,5 +1,6 @@
 #include "plot_output_passes.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +18,23 @@
 #include "plot_printing.h"
 #include "prompter.h"
 
+namespace {
+
+// Printing to a PDF file, the dialog proposes one named after the job, in the home folder. A "/"
+// in the title (as in "Displacement/Soil Settlement") would turn the name into a path.
+void ProposePdfFile(QPrinter& printer, const QString& title)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty())
+        return;
+    QString name = title;
+    name.replace('/', '-');
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Plot");
+    printer.setOutputFileName(QDir::home().filePath(name + ".pdf"));
+}
+
+}  // namespace
+
 QPrinter& TPlotForm::Printer()
 {
     if (!fPrinter)
@@ -27,8 +45,9 @@ QPrinter& TPlotForm::Printer()
 void PlotPrintClick(TPlotForm& form)
 {
     QPrinter& printer = form.Printer();
-    // The job's title; a PDF file is proposed under it.
-    printer.setDocName(QString::fromStdString(form.Data.Caption));
+    const QString title = QString::fromStdString(form.Data.Caption);
+    printer.setDocName(title);
+    ProposePdfFile(printer, title);
     QPrintDialog dialog(&printer, &form);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)

@@ -185,6 +185,19 @@ TEST_F(PlotOutputPassesTest, TheScreenIsUnchangedAfterPrintingAndSaving)
     EXPECT_EQ(Picture(), before) << "the screen picture";
 }
 
+TEST_F(PlotOutputPassesTest, WithoutAPrinterTheJobGoesToAPdfFileNamedAfterThePlot)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir.path().toUtf8());
+    plot.Caption = "Displacement/Soil Settlement";
+    form->Printer().setOutputFormat(QPrinter::PdfFormat);
+    AnswerNextDialog<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    form->Menu->PlotPrint->trigger();
+    qputenv("HOME", home);
+    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(TempFile("Displacement-Soil Settlement.pdf")));
+}
+
 TEST_F(PlotOutputPassesTest, ABitmapTooLargeForMemoryGivesTheMessageAndNoFile)
 {
     const QString file = TempFile("huge.bmp");
