@@ -17,8 +17,8 @@
 
 #include <memory>
 
-#include "plot_drawing.h"
 #include "page_dialog_setup.h"
+#include "plot_drawing.h"
 #include "plot_geometry.h"
 #include "plot_page_setups.h"
 #include "plot_window_host.h"
