@@ -78,18 +78,22 @@ public:
             painter_.restore();
             return;
         }
-        painter_.setClipRect(PixelsOf(bounds));
         if (plot_.ShowThree) {
             DrawCaptions3();
             DrawAxesOf(area_.GraphArea1, pass_.LogicBounds, 4);
             DrawAxesOf(area_.GraphArea2, pass_.LogicBounds2, 4);
             DrawAxesOf(area_.GraphArea3, pass_.LogicBounds3, 4);
-            DrawCurves3();
         } else {
             DrawCaptions();
             DrawAxesOf(area_.GraphArea, pass_.LogicBounds, 6);
-            DrawCurves();
         }
+        // Captions and tick labels are not held to Bounds: on a printed page the graph reaches
+        // the margins, and the labels of its last ticks are centred on them. What follows is.
+        painter_.setClipRect(PixelsOf(bounds));
+        if (plot_.ShowThree)
+            DrawCurves3();
+        else
+            DrawCurves();
         if (area_.PrintLegend)
             DrawLegendBox();
         if (plot_.ShowLayers)

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QRubberBand>
 #include <QScreen>
 #include <QVBoxLayout>

@@ -15,10 +15,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+#include "page_dialog_setup.h"
 #include "plot_drawing.h"
 #include "plot_geometry.h"
+#include "plot_page_setups.h"
 #include "plot_window_host.h"
 
+class QPrinter;
 class QRubberBand;
 class TGraphPlot;
 class TPlotLegend;
@@ -92,6 +97,14 @@ public:
     bool DragLegend = false;  // the legend list is being dragged
     TPixelPoint DragPoint;    // where it was grabbed, in its own pixels
 
+    // The page-setup component of the window's definition: held with the window, never shown.
+    TPageDialogSetup PageSetupDialog = DefinedPageSetupDialog();
+    // The margins of the next print, as Page Setup leaves them: an inch on each side at first.
+    TPageDialogSetup PageSetupDialog1 = DefinedPrintMargins();
+    // The printer of the print and page-setup commands, made when first asked for; its paper and
+    // orientation live as long as the window.
+    QPrinter& Printer();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,4 +112,5 @@ protected:
 private:
     QImage fPicture;  // the picture of the last paint
     QRubberBand* const fRubberBand;
+    std::unique_ptr<QPrinter> fPrinter;
 };

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "plot_form.h"
+#include "plot_output_passes.h"
 
 namespace {
 
@@ -20,4 +21,5 @@ void InstallPlotWindows(QWidget* parent)
     static PlotWindowHost host;
     host.parent = parent;
     InstallPlotWindowHost(&host);
+    InstallPlotOutputPasses();
 }

@@ -95,6 +95,7 @@ TEST_F(PlotMenuTest, OpeningTheMenuFollowsThePlot)
 TEST_F(PlotMenuTest, PrintingItemsRunTheirInstalledCommands)
 {
     Open(1);
+    PlotOutputCommands() = {};  // the plot windows' own are installed with them
     OpenMenu();
     for (QAction* item : {Menu().PlotPrint, Menu().PlotPage, Menu().PlotSave})
         EXPECT_FALSE(item->isEnabled()) << "nothing installed";

@@ -1,0 +1,63 @@
+#include "page_setup_execute.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "dax_const.h"
+#include "page_dialog_setup.h"
+
+namespace {
+
+// The Qt unit of the component's measurements and the count of component units in one of it.
+QPageLayout::Unit LayoutUnit(const TPageDialogSetup& setup) {
+    return setup.InThousandthsOfInches() ? QPageLayout::Inch : QPageLayout::Millimeter;
+}
+
+long double UnitsPer(const TPageDialogSetup& setup) { return setup.InThousandthsOfInches() ? 1000.0L : 100.0L; }
+
+int ToComponentUnits(const TPageDialogSetup& setup, qreal value)
+{
+    return DaxConst::Round(static_cast<long double>(value) * UnitsPer(setup));
+}
+
+void RequireUsablePrinter(const QPrinter* printer)
+{
+    RequirePrinterAssigned(printer != nullptr);
+    RequireDeviceMode(printer->isValid());
+}
+
+}  // namespace
+
+void StorePageLayout(TPageDialogSetup& setup, const QPageLayout& layout)
+{
+    const QPageLayout::Unit unit = LayoutUnit(setup);
+    const QRectF paper = layout.fullRect(unit);
+    const QMarginsF margins = layout.margins(unit);
+    setup.StoreDialogResult(ToComponentUnits(setup, paper.width()), ToComponentUnits(setup, paper.height()),
+                            ToComponentUnits(setup, margins.left()), ToComponentUnits(setup, margins.top()),
+                            ToComponentUnits(setup, margins.right()), ToComponentUnits(setup, margins.bottom()));
+}
+
+bool ExecutePageSetup(TPageDialogSetup& setup, QPrinter* printer, QWidget* parent)
+{
+    RequireUsablePrinter(printer);
+    if (setup.Options().Contains(TPageSetupFlags::poMargins)) {
+        const qreal per = static_cast<qreal>(UnitsPer(setup));
+        printer->setPageMargins(QMarginsF(setup.MarginLeft() / per, setup.MarginTop() / per,
+                                          setup.MarginRight() / per, setup.MarginBottom() / per),
+                                LayoutUnit(setup));
+    }
+    QPageSetupDialog dialog(printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    StorePageLayout(setup, printer->pageLayout());
+    return true;
+}
+
+void GetPageSetupDefaults(TPageDialogSetup& setup, QPrinter* printer)
+{
+    RequireUsablePrinter(printer);
+    StorePageLayout(setup, printer->pageLayout());
+}

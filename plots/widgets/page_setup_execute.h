@@ -1,0 +1,15 @@
+#pragma once
+// The page-setup component shown through Qt's page-setup dialog on a printer.
+
+class QPageLayout;
+class QPrinter;
+class QWidget;
+class TPageDialogSetup;
+
+// Runs the dialog owned by parent on printer, starting from the component's margins when it
+// asks for given margins; on OK stores the paper size and margins and returns true.
+bool ExecutePageSetup(TPageDialogSetup& setup, QPrinter* printer, QWidget* parent);
+// The printer's own paper size and margins, without showing the dialog.
+void GetPageSetupDefaults(TPageDialogSetup& setup, QPrinter* printer);
+// A page layout in the component's unit (thousandths of an inch or hundredths of a millimetre).
+void StorePageLayout(TPageDialogSetup& setup, const QPageLayout& layout);

@@ -1,0 +1,109 @@
+#include "plot_printing.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+
+#include <exception>
+
+#include "exceptions.h"
+#include "graph_plot.h"
+#include "plot_fonts.h"
+#include "printer_page.h"
+
+namespace {
+
+// The printer's page layout as the caller left it, put back when the print ends in any way:
+// printing moves the page margins out to the printable area's edge for the time of the job.
+class ScopedPageLayout {
+public:
+    explicit ScopedPageLayout(QPrinter& printer) : fPrinter(printer), fLayout(printer.pageLayout()) {}
+    ~ScopedPageLayout() { fPrinter.setPageLayout(fLayout); }
+    ScopedPageLayout(const ScopedPageLayout&) = delete;
+    ScopedPageLayout& operator=(const ScopedPageLayout&) = delete;
+
+private:
+    QPrinter& fPrinter;
+    const QPageLayout fLayout;
+};
+
+// Where the job goes, as the user knows it.
+QString Destination(const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return QStringLiteral("the file \"%1\"").arg(printer.outputFileName());
+    return printer.printerName();
+}
+
+[[noreturn]] void Fail(const QString& text)
+{
+    throw Exception(text.toStdString());
+}
+
+// Page coordinates start at the printable area: the page margins are set to the printer's
+// minimum, which is its unprintable border.
+void PageAtPrintableArea(QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    printer.setPageLayout(layout);
+}
+
+TPixelRect PixelsOf(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+// A failed job leaves no half-written file behind.
+void AbortJob(QPrinter& printer, QPainter& painter)
+{
+    printer.abort();
+    if (painter.isActive())
+        painter.end();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
+}
+
+}  // namespace
+
+std::unique_ptr<QPrinter> NewPlotPrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    return printer;
+}
+
+void PrintPlot(QPrinter& printer, const TGraphPlot& plot, TPlotPass pass, const TPageMargins& margins)
+{
+    const ScopedPageLayout keepLayout(printer);
+    const QString title = QString::fromStdString(plot.Caption);
+    printer.setDocName(title);
+    PageAtPrintableArea(printer);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        Fail(QStringLiteral("The print job \"%1\" could not be started on %2.").arg(title, Destination(printer)));
+
+    const TPixelPoint pixelsPerInch{printer.logicalDpiX(), printer.logicalDpiY()};
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const TPrinterPage page = PrinterPage({paper.width(), paper.height()}, PixelsOf(printable), margins, pixelsPerInch);
+    pass.BaseFontHeight = BaseFontHeight(pixelsPerInch.y);
+    pass.DrawWindow = PrinterLayout(plot, page.Width, page.Height, page.Offset, page.Margins,
+                                    ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont), pixelsPerInch);
+    try {
+        DrawPlot(painter, plot, pass);
+    } catch (const std::exception&) {
+        AbortJob(printer, painter);
+        Fail(QStringLiteral("The print job \"%1\" failed on %2 and was cancelled.").arg(title, Destination(printer)));
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        AbortJob(printer, painter);
+        Fail(QStringLiteral("The print job \"%1\" failed on %2 and was cancelled.").arg(title, Destination(printer)));
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A plot's picture printed on one page, laid out for the printer's page inside the window's
+// print margins and drawn by the same pass that paints the screen.
+
+#include <memory>
+
+#include "draw_layout.h"
+#include "plot_drawing.h"
+
+class QPrinter;
+class TGraphPlot;
+
+// The printer of a plot window: the system's default printer at its full resolution or, when the
+// system lists no printer, a PDF file, so that the print command is never a dead end.
+std::unique_ptr<QPrinter> NewPlotPrinter();
+
+// Prints the picture of pass (the window's ranges and legend; its layout is replaced by the
+// printer layout) as one page titled with the plot's caption. The printer's own page layout is
+// the same afterwards. A job that cannot be started, or that fails, is aborted (no PDF file is
+// left behind) and raises Exception with the text the user sees.
+void PrintPlot(QPrinter& printer, const TGraphPlot& plot, TPlotPass pass, const TPageMargins& margins);

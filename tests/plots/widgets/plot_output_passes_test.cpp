@@ -1,0 +1,253 @@
+#include "plot_output_passes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+
+#include "bitmap_format_dialog.h"
+#include "data_edit_field.h"
+#include "line_colors.h"
+#include "plot_bitmap_saving.h"
+#include "plot_legend.h"
+#include "plot_menu.h"
+#include "plot_window_output_fixture.h"
+#include "recording_prompter.h"
+
+namespace {
+
+// Runs answer on the next modal dialog of type Dialog once it is shown. Any other modal window is
+// closed, so that a test never hangs on it. Returns whether the dialog came.
+template <typename Dialog>
+void AnswerNextDialog(std::function<void(Dialog&)> answer, bool* came = nullptr)
+{
+    QTimer::singleShot(0, [answer, came] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = dynamic_cast<Dialog*>(modal);
+        if (came != nullptr)
+            *came = dialog != nullptr;
+        if (dialog != nullptr)
+            answer(*dialog);
+        else if (modal != nullptr)
+            modal->close();
+    });
+}
+
+void Enter(DataEditField* field, const QString& text)
+{
+    field->setText(text);
+    field->Evaluate();
+}
+
+// The format dialog answered with a size in inches and a resolution, then OK.
+void AnswerFormat(const QString& width, const QString& height, const QString& pixelsPerInch,
+                  QRadioButton* const TdlgFormat::*depth = &TdlgFormat::rb16)
+{
+    AnswerNextDialog<TdlgFormat>([=](TdlgFormat& dialog) {
+        Enter(dialog.deWidth, width);
+        Enter(dialog.deHeight, height);
+        Enter(dialog.dePPI, pixelsPerInch);
+        (dialog.*depth)->setChecked(true);
+        dialog.btnOK->click();
+    });
+}
+
+class PlotOutputPassesTest : public PlotWindowOutputTest {
+protected:
+    void Save(const QString& fileName)
+    {
+        prompter->nextFileName = fileName;
+        form->Menu->PlotSave->trigger();
+    }
+
+    QImage Picture() const { return form->PaintBox->grab().toImage(); }
+
+    ScopedRecordingPrompter prompter;
+};
+
+}  // namespace
+
+TEST_F(PlotOutputPassesTest, PrintPageSetupAndSaveAreAlwaysOffered)
+{
+    form->Menu->PlotMenuClick();
+    EXPECT_TRUE(form->Menu->PlotPrint->isEnabled()) << "with or without an installed printer";
+    EXPECT_TRUE(form->Menu->PlotPage->isEnabled());
+    EXPECT_TRUE(form->Menu->PlotSave->isEnabled());
+}
+
+struct SizeCase {
+    QString pixelsPerInch;
+    QSize pixels;
+    friend void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.pixelsPerInch.toStdString() << " ppi"; }
+};
+
+class PlotSaveSizeTest : public PlotOutputPassesTest, public testing::WithParamInterface<SizeCase> {};
+
+TEST_P(PlotSaveSizeTest, SixByFourInchesAsABitmapFile)
+{
+    const QString file = TempFile("plot.bmp");
+    AnswerFormat("6", "4", GetParam().pixelsPerInch);
+    Save(file);
+    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+    EXPECT_EQ(prompter->dialogTitles, QStringList{"Save As"});
+
+    QImageReader reader(file);
+    EXPECT_EQ(reader.format(), "bmp");
+    const QImage saved = reader.read();
+    EXPECT_EQ(saved.size(), GetParam().pixels);
+    EXPECT_NEAR(saved.dotsPerMeterX() * 0.0254, GetParam().pixelsPerInch.toDouble(), 0.05) << "its resolution";
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.read(2), "BM");
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, PlotSaveSizeTest,
+                         testing::Values(SizeCase{"72", QSize(432, 288)}, SizeCase{"100", QSize(600, 400)}));
+
+// At 200 pixels per inch the picture is laid out at that resolution: h = 29 pixels, the caption
+// side gets 2h + 200 div 8 + h div 8 = 86 pixels, the others 200 div 4 + h div 2 = 64. (At the
+// screen's resolution margins and text would keep their screen pixels.)
+TEST_F(PlotOutputPassesTest, TheSavedPictureIsLaidOutAtItsResolution)
+{
+    const QString file = TempFile("plot.png");
+    AnswerFormat("6", "4", "200", &TdlgFormat::rbTrue);
+    Save(file);
+    QImageReader reader(file);
+    EXPECT_EQ(reader.format(), "png") << "PNG beside BMP";
+    const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(saved.size(), QSize(1200, 800));
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = 90; y < 730; y += 9) {
+        EXPECT_EQ(saved.pixel(86, y), black) << "left edge, row " << y;
+        EXPECT_EQ(saved.pixel(1136, y), black) << "right edge, row " << y;
+    }
+    for (int x = 90; x < 1130; x += 9) {
+        EXPECT_EQ(saved.pixel(x, 86), black) << "top edge, column " << x;
+        EXPECT_EQ(saved.pixel(x, 736), black) << "bottom edge, column " << x;
+    }
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            red += saved.pixel(x, y) == (0xFF000000u | LineColor(2)) ? 1 : 0;
+            blue += saved.pixel(x, y) == (0xFF000000u | LineColor(1)) ? 1 : 0;
+        }
+    EXPECT_GT(red, 200) << "the third curve and its legend row";
+    EXPECT_EQ(blue, 0) << "the hidden curve neither drawn nor listed";
+}
+
+TEST_F(PlotOutputPassesTest, TheScreenIsUnchangedAfterPrintingAndSaving)
+{
+    form->LogicBounds = {10, 60, 5, 35};
+    form->Legend->move(30, 40);
+    form->LegendInCorner = false;
+    form->FormResize(false);
+    const QImage before = Picture();
+    const TDrawArea layout = form->DrawWindow;
+
+    QPrinter& printer = form->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(TempFile("plot.pdf"));
+    bool printDialogCame = false;
+    AnswerNextDialog<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); }, &printDialogCame);
+    form->Menu->PlotPrint->trigger();
+    EXPECT_TRUE(printDialogCame);
+    QFile pdf(TempFile("plot.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "printed through the print dialog";
+    EXPECT_EQ(pdf.read(5), "%PDF-");
+
+    AnswerFormat("8", "5", "150");
+    Save(TempFile("plot.bmp"));
+    EXPECT_EQ(QImage(TempFile("plot.bmp")).size(), QSize(1200, 750));
+    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+
+    EXPECT_EQ(form->LogicBounds, (TFloatRect{10, 60, 5, 35})) << "the zoom";
+    EXPECT_EQ(form->DrawWindow.Bounds, layout.Bounds);
+    EXPECT_EQ(form->DrawWindow.GraphArea, layout.GraphArea);
+    EXPECT_EQ(form->DrawWindow.PixelsPerInch, layout.PixelsPerInch);
+    EXPECT_FALSE(form->DrawWindow.PrintLegend);
+    EXPECT_FALSE(form->DrawWindow.MessedUp);
+    EXPECT_EQ(form->Legend->pos(), QPoint(30, 40)) << "the legend where the user put it";
+    EXPECT_FALSE(form->LegendInCorner);
+    EXPECT_EQ(Picture(), before) << "the screen picture";
+}
+
+TEST_F(PlotOutputPassesTest, WithoutAPrinterTheJobGoesToAPdfFileNamedAfterThePlot)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir.path().toUtf8());
+    plot.Caption = "Displacement/Soil Settlement";
+    form->Printer().setOutputFormat(QPrinter::PdfFormat);
+    AnswerNextDialog<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    form->Menu->PlotPrint->trigger();
+    qputenv("HOME", home);
+    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(TempFile("Displacement-Soil Settlement.pdf")));
+}
+
+TEST_F(PlotOutputPassesTest, ABitmapTooLargeForMemoryGivesTheMessageAndNoFile)
+{
+    const QString file = TempFile("huge.bmp");
+    AnswerFormat("100", "100", "600");  // 60000 by 60000 pixels
+    Save(file);
+    EXPECT_EQ(prompter->messages, QStringList{"There is not enough memory to complete this task."});
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(PlotOutputPassesTest, CancellingEitherDialogWritesNothing)
+{
+    bool formatDialogCame = true;
+    AnswerNextDialog<TdlgFormat>([](TdlgFormat& dialog) { dialog.btnCancel->click(); }, &formatDialogCame);
+    Save(QString());  // the save dialog cancelled
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(formatDialogCame) << "no format asked without a file";
+
+    const QString file = TempFile("plot.bmp");
+    AnswerNextDialog<TdlgFormat>([](TdlgFormat& dialog) { dialog.btnCancel->click(); }, &formatDialogCame);
+    Save(file);
+    EXPECT_TRUE(formatDialogCame);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(prompter->messages.isEmpty());
+}
+
+TEST_F(PlotOutputPassesTest, AFileThatCannotBeWrittenIsReportedAndNotLeftHalfWritten)
+{
+    const QString file = TempFile("no such folder/plot.bmp");
+    AnswerFormat("6", "4", "72");
+    Save(file);
+    ASSERT_EQ(prompter->messages.size(), 1);
+    EXPECT_TRUE(prompter->messages[0].startsWith(QString("Cannot create file \"%1\". ").arg(file)))
+        << prompter->messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(PlotOutputPassesTest, PageSetupStartsFromThePrintMarginsAndKeepsWhatItReturns)
+{
+    QPrinter& printer = form->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    form->PageSetupDialog1.SetMarginLeft(1500);
+    bool came = false;
+    AnswerNextDialog<QPageSetupDialog>([](QPageSetupDialog& dialog) { dialog.accept(); }, &came);
+    form->Menu->PlotPage->trigger();
+    EXPECT_TRUE(came);
+    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+    EXPECT_EQ(form->PageSetupDialog1.MarginLeft(), 1500);
+    EXPECT_EQ(form->PageSetupDialog1.MarginTop(), 1000);
+    EXPECT_EQ(form->PageSetupDialog1.PaperWidth(), 8500);
+    EXPECT_EQ(form->PageSetupDialog1.PaperLength(), 11000);
+    EXPECT_EQ(form->PageSetupDialog.Flags(), 0x0008) << "the window's own component, as its definition set it";
+}
