@@ -412,7 +412,7 @@ private:
             const int width = metrics.horizontalAdvance(name);
             const TPixelRect& strip = area_.LayersArea;
             const QRect textRect(strip.Left + (strip.Right - strip.Left - width) / 2,
-                                 band.Rect.Top + (band.Rect.Bottom - band.Rect.Top - metrics.height()) / 2, width,
+                                 band.Rect.Top + (band.NameBottom - band.Rect.Top - metrics.height()) / 2, width,
                                  metrics.height());
             painter_.fillRect(textRect, Qt::white);
             painter_.setPen(Qt::black);

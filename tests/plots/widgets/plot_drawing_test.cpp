@@ -368,3 +368,41 @@ TEST(PlotDrawing, SoilLayerBands)
     EXPECT_GT(dots, 20);
     EXPECT_EQ(At(image, strip.Right + 1, (middle + bottom) / 2), White);
 }
+
+// A layer's name stands on white, centred between the band's top row and the row of its depth;
+// the band itself reaches one row further, into the next band. Blanks as the name leave only its
+// white background, which a vertical hatch line shows from top to bottom.
+TEST(PlotDrawing, LayerNameCentredDownToItsDepth)
+{
+    const QFontMetrics metrics(SelectPlotFont(BaseHeight, 400, 10));
+    const QString name("      ");
+    for (const long double depth : {4.0L, 4.1L, 4.2L, 4.3L}) {
+        SCOPED_TRACE(static_cast<double>(depth));
+        TGraphPlot plot;
+        plot.ShowLayers = true;
+        SetCurve(plot, 0, {{0, 0}, {8, 10}});
+        plot.SetLayerLineCount(2);
+        plot.GetLayerLines(0)->SetCount(1);
+        plot.GetLayerData(0, 0) = {6, depth};  // vertical lines
+        plot.GetLayerLines(0)->SetLineName(name.toStdString());
+        plot.GetLayerLines(1)->SetCount(1);
+        plot.GetLayerData(1, 0) = {0, 9};
+        const TPlotPass pass = ScreenPass(plot, 800, 600);
+        const QImage image = Render(plot, pass, 800, 600);
+        const TPixelRect& strip = pass.DrawWindow.LayersArea;
+        const int top = PixelOf(pass, plot, 0, 0).y;
+        const int bottom = PixelOf(pass, plot, 0, depth).y;
+        const int width = metrics.horizontalAdvance(name);
+        const int left = strip.Left + (strip.Right - strip.Left - width) / 2;
+        int column = -1;
+        for (int x = left + 1; x < left + width - 1 && column < 0; ++x)
+            if (At(image, x, top + 2) == Black)
+                column = x;
+        ASSERT_GE(column, 0) << "a hatch line through the name's place";
+        int firstWhite = -1;
+        for (int y = top + 2; y < bottom && firstWhite < 0; ++y)
+            if (At(image, column, y) == White)
+                firstWhite = y;
+        EXPECT_EQ(firstWhite, top + (bottom - top - metrics.height()) / 2);
+    }
+}
