@@ -78,7 +78,6 @@ public:
             painter_.restore();
             return;
         }
-        painter_.setClipRect(PixelsOf(bounds));
         if (plot_.ShowThree) {
             DrawCaptions3();
             DrawAxesOf(area_.GraphArea1, pass_.LogicBounds, 4);
@@ -424,9 +423,12 @@ private:
         painter_.setClipRect(PixelsOf(area_.Bounds));
     }
 
-    // The frame covers the rectangle's edge rows and columns, Right and Bottom included.
+    // The frame covers the rectangle's edge rows and columns, Right and Bottom included. It is
+    // not clipped: on a printed page the graph reaches the right and bottom edges of Bounds, and
+    // the frame's last column and row lie just beyond them.
     void DrawFrame(const TPixelRect& rect)
     {
+        painter_.setClipping(false);
         painter_.setPen(QPen(Qt::black, 1));
         painter_.setBrush(Qt::NoBrush);
         const QPoint corners[] = {{rect.Left, rect.Top}, {rect.Right, rect.Top}, {rect.Right, rect.Bottom},

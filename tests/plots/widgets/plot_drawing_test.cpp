@@ -406,3 +406,32 @@ TEST(PlotDrawing, LayerNameCentredDownToItsDepth)
         EXPECT_EQ(firstWhite, top + (bottom - top - metrics.height()) / 2);
     }
 }
+
+// On a printed page the graph reaches the right edge of the page's Bounds: the tick label of the
+// last x tick stands half beyond it, and the frame's right column just beyond it.
+TEST(PlotDrawing, PrintedPageKeepsEdgeLabelsAndFrame)
+{
+    TGraphPlot plot;
+    SetCurve(plot, 0, {{0, 0}, {8, 12.5L}});
+    TPlotPass pass = ScreenPass(plot, 816, 1056);
+    pass.DrawWindow = PrinterLayout(plot, 816, 1056, {0, 0}, TPageMargins{}, BaseHeight, {96, 96});
+    const TPixelRect& bounds = pass.DrawWindow.Bounds;
+    const TPixelRect& graph = pass.DrawWindow.GraphArea;
+    ASSERT_EQ(graph.Right, bounds.Right);
+    ASSERT_EQ(PixelOf(pass, plot, pass.LogicBounds.Right, 0).x, graph.Right);
+    QImage image(816, 1056, QImage::Format_RGB32);
+    image.fill(White);  // paper
+    {
+        QPainter painter(&image);
+        DrawPlot(painter, plot, pass);
+    }
+
+    const int labelHeight = QFontMetrics(SelectPlotFont(BaseHeight, 400, 10)).height();
+    int beyond = 0;
+    for (int y = graph.Top - labelHeight - 3; y < graph.Top - 3; ++y)
+        for (int x = bounds.Right; x < bounds.Right + 10; ++x)
+            beyond += At(image, x, y) != White;
+    EXPECT_GT(beyond, 0) << "the right half of the last x label";
+    EXPECT_EQ(At(image, graph.Right, (graph.Top + graph.Bottom) / 2), Black);
+    EXPECT_EQ(At(image, (graph.Left + graph.Right) / 2, graph.Bottom), Black);
+}
