@@ -35,7 +35,7 @@ void SoilBands(const TGraphPlot& plot, const TDrawArea& area, const TGraphTransf
         for (const TFloatPoint& point : line->Points()) {
             const int bottom = depths(point).y;
             bands.push_back({{strip.Left, previous, strip.Right - 1, i == lines - 1 ? bottom : bottom + 1},
-                             PatternOf(point), false, name});
+                             PatternOf(point), false, name, bottom});
             previous = bottom;
         }
     }

@@ -25,6 +25,9 @@ struct TLayerBand {
     bool Wall = false;  // the wall itself, in grey
     // Written centred in the band; empty when the band carries no name.
     std::string Name;
+    // The row of the band's bottom depth: the name is centred between Top and this row, whether
+    // or not the band reaches one row further into the next.
+    int NameBottom = 0;
 };
 
 // The bands in drawing order. depths maps depths to pixel rows (the transform of graph 1), area

@@ -31,6 +31,10 @@ TGraphTransform::TGraphTransform(const TPixelRect& area, const TFloatRect& bound
       fTop(bounds.Top),
       fScaleX(Scale(bounds.Left, bounds.Right, area.Right - area.Left)),
       fScaleY(Scale(bounds.Top, bounds.Bottom, area.Bottom - area.Top)),
+      fWidth(area.Right - area.Left),
+      fHeight(area.Bottom - area.Top),
+      fRangeX(bounds.Right - bounds.Left),
+      fRangeY(bounds.Bottom - bounds.Top),
       fOriginX(area.Left),
       fOriginY(xOnTop ? area.Top : area.Bottom),
       fDownward(xOnTop)

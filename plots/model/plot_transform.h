@@ -18,30 +18,54 @@ public:
 
     TPixelPoint operator()(long double x, long double y) const
     {
-        const int dy = Pixels((y - fTop) * fScaleY);
-        return {fOriginX + Pixels((x - fLeft) * fScaleX), fOriginY + (fDownward ? dy : -dy)};
+        const int dy = Pixels(y - fTop, fScaleY, fHeight, fRangeY);
+        return {fOriginX + Pixels(x - fLeft, fScaleX, fWidth, fRangeX), fOriginY + (fDownward ? dy : -dy)};
     }
     TPixelPoint operator()(const TFloatPoint& p) const { return (*this)(p.x, p.y); }
 
 private:
     // Beyond this many pixels from the rectangle a point is off any surface; holding it there
     // keeps the integer arithmetic of drawing code far from overflow.
-    static constexpr long double FarPixels = 1 << 24;
+    static constexpr double FarPixels = 1 << 24;
+    // Within this much of a half pixel the quick way below may round otherwise than the share
+    // itself: far wider than the few units of the last place in which the two can differ, and
+    // than what taking the quick offset to double precision adds to that.
+    static constexpr double NearHalf = 1e-6;
 
-    static int Pixels(long double offset)
+    // The pixels of a value's distance from the range's start: its share of the range times the
+    // rectangle's pixels, rounded to the nearest pixel, halves to the even one. The product with
+    // the scale is the quick way to the share, rounded in double precision (cheap, and exact
+    // enough for any offset on a surface); it can differ from the share in the last bits, which
+    // only matters where the share lands on a half pixel (-6.5 on -13 .. 0 in a rectangle of odd
+    // height). There the share itself, in extended precision, decides.
+    static int Pixels(long double distance, long double scale, long double pixels, long double range)
     {
+        const double offset = static_cast<double>(distance * scale);
         if (!(offset >= -FarPixels && offset <= FarPixels))
             return std::isnan(offset) ? 0 : static_cast<int>(offset < 0 ? -FarPixels : FarPixels);
-        // Adding and taking away 1.5 * 2^63 leaves no fraction bits in the 64-bit significand,
-        // so the sum is rounded to a whole number in the default mode, halves to the even
-        // neighbour; the whole number then converts exactly. (The library's rounding calls cost
-        // several times the rest of the transform.)
+        const double rounded = Round(offset);
+        if (std::fabs(offset - rounded) > 0.5 - NearHalf) [[unlikely]]
+            return static_cast<int>(static_cast<double>(Round(distance / range * pixels)));
+        return static_cast<int>(rounded);
+    }
+
+    // Adding and taking away 1.5 times 2 to the number of significand bits leaves no fraction
+    // bits, so the sum is rounded to a whole number in the default mode, halves to the even
+    // neighbour. (The library's rounding calls cost several times the rest of the transform.)
+    static double Round(double offset)
+    {
+        constexpr double Rounder = 0x1.8p52;
+        return (offset + Rounder) - Rounder;
+    }
+    static long double Round(long double offset)
+    {
         constexpr long double Rounder = 0x1.8p63L;
-        const long double rounded = (offset + Rounder) - Rounder;
-        return static_cast<int>(static_cast<double>(rounded));
+        return (offset + Rounder) - Rounder;
     }
 
     long double fLeft, fTop, fScaleX, fScaleY;
+    long double fWidth, fHeight;   // the rectangle's pixels
+    long double fRangeX, fRangeY;  // the ranges' widths
     int fOriginX, fOriginY;
     bool fDownward;
 };

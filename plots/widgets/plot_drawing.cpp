@@ -416,7 +416,7 @@ private:
             const int width = metrics.horizontalAdvance(name);
             const TPixelRect& strip = area_.LayersArea;
             const QRect textRect(strip.Left + (strip.Right - strip.Left - width) / 2,
-                                 band.Rect.Top + (band.Rect.Bottom - band.Rect.Top - metrics.height()) / 2, width,
+                                 band.Rect.Top + (band.NameBottom - band.Rect.Top - metrics.height()) / 2, width,
                                  metrics.height());
             painter_.fillRect(textRect, Qt::white);
             painter_.setPen(Qt::black);
@@ -428,9 +428,12 @@ private:
         painter_.setClipRect(PixelsOf(area_.Bounds));
     }
 
-    // The frame covers the rectangle's edge rows and columns, Right and Bottom included.
+    // The frame covers the rectangle's edge rows and columns, Right and Bottom included. It is
+    // not clipped: on a printed page the graph reaches the right and bottom edges of Bounds, and
+    // the frame's last column and row lie just beyond them.
     void DrawFrame(const TPixelRect& rect)
     {
+        painter_.setClipping(false);
         painter_.setPen(QPen(Qt::black, 1));
         painter_.setBrush(Qt::NoBrush);
         const QPoint corners[] = {{rect.Left, rect.Top}, {rect.Right, rect.Top}, {rect.Right, rect.Bottom},

@@ -61,6 +61,10 @@ TEST_F(LayerBandsTest, SoilBandsStackFromTheTopDepth)
     EXPECT_EQ(bands[2].Rect, (TPixelRect{420, 145, 496, 180}));  // the last line ends on its row
     EXPECT_EQ(bands[2].Name, "Sand");
     EXPECT_FALSE(bands[2].Wall);
+    // Names are centred down to the depth's own row, not the shared one below it.
+    EXPECT_EQ(bands[0].NameBottom, 130);
+    EXPECT_EQ(bands[1].NameBottom, 145);
+    EXPECT_EQ(bands[2].NameBottom, 180);
 }
 
 TEST_F(LayerBandsTest, PatternsOutsideTheTableDrawAnOutline)

@@ -46,6 +46,15 @@ TEST(LogicToScreen, HalfPixelsRoundToEven)
     EXPECT_EQ(LogicToScreen(area, bounds, true, 2.5L, 3.5L), (TPixelPoint{2, 4}));
 }
 
+// A value whose share of the range lands on a half pixel rounds to the even pixel, however the
+// share is reached: 6.5 of 13 in 125 rows is 62.5 rows, 3.5 of 7 in 113 columns 56.5.
+TEST(LogicToScreen, ExactHalvesOfRangesThatAreNotPowersOfTwo)
+{
+    EXPECT_EQ(LogicToScreen({0, 0, 113, 125}, {0, 7, -13, 0}, true, 3.5L, -6.5L), (TPixelPoint{56, 62}));
+    EXPECT_EQ(LogicToScreen({0, 0, 113, 125}, {0, 7, -13, 0}, false, 3.5L, -6.5L), (TPixelPoint{56, 125 - 62}));
+    EXPECT_EQ(LogicToScreen({0, 0, 209, 123}, {0, 13, 0, 0.3L}, true, 6.5L, 0.15L), (TPixelPoint{104, 62}));
+}
+
 TEST(LogicToScreen, DegenerateRangesAndValuesStayFinite)
 {
     EXPECT_EQ(LogicToScreen(Area, {3, 3, 5, 5}, true, 7, 9), (TPixelPoint{41, 41})) << "ranges without width";

@@ -368,3 +368,70 @@ TEST(PlotDrawing, SoilLayerBands)
     EXPECT_GT(dots, 20);
     EXPECT_EQ(At(image, strip.Right + 1, (middle + bottom) / 2), White);
 }
+
+// A layer's name stands on white, centred between the band's top row and the row of its depth;
+// the band itself reaches one row further, into the next band. Blanks as the name leave only its
+// white background, which a vertical hatch line shows from top to bottom.
+TEST(PlotDrawing, LayerNameCentredDownToItsDepth)
+{
+    const QFontMetrics metrics(SelectPlotFont(BaseHeight, 400, 10));
+    const QString name("      ");
+    for (const long double depth : {4.0L, 4.1L, 4.2L, 4.3L}) {
+        SCOPED_TRACE(static_cast<double>(depth));
+        TGraphPlot plot;
+        plot.ShowLayers = true;
+        SetCurve(plot, 0, {{0, 0}, {8, 10}});
+        plot.SetLayerLineCount(2);
+        plot.GetLayerLines(0)->SetCount(1);
+        plot.GetLayerData(0, 0) = {6, depth};  // vertical lines
+        plot.GetLayerLines(0)->SetLineName(name.toStdString());
+        plot.GetLayerLines(1)->SetCount(1);
+        plot.GetLayerData(1, 0) = {0, 9};
+        const TPlotPass pass = ScreenPass(plot, 800, 600);
+        const QImage image = Render(plot, pass, 800, 600);
+        const TPixelRect& strip = pass.DrawWindow.LayersArea;
+        const int top = PixelOf(pass, plot, 0, 0).y;
+        const int bottom = PixelOf(pass, plot, 0, depth).y;
+        const int width = metrics.horizontalAdvance(name);
+        const int left = strip.Left + (strip.Right - strip.Left - width) / 2;
+        int column = -1;
+        for (int x = left + 1; x < left + width - 1 && column < 0; ++x)
+            if (At(image, x, top + 2) == Black)
+                column = x;
+        ASSERT_GE(column, 0) << "a hatch line through the name's place";
+        int firstWhite = -1;
+        for (int y = top + 2; y < bottom && firstWhite < 0; ++y)
+            if (At(image, column, y) == White)
+                firstWhite = y;
+        EXPECT_EQ(firstWhite, top + (bottom - top - metrics.height()) / 2);
+    }
+}
+
+// On a printed page the graph reaches the right edge of the page's Bounds: the tick label of the
+// last x tick stands half beyond it, and the frame's right column just beyond it.
+TEST(PlotDrawing, PrintedPageKeepsEdgeLabelsAndFrame)
+{
+    TGraphPlot plot;
+    SetCurve(plot, 0, {{0, 0}, {8, 12.5L}});
+    TPlotPass pass = ScreenPass(plot, 816, 1056);
+    pass.DrawWindow = PrinterLayout(plot, 816, 1056, {0, 0}, TPageMargins{}, BaseHeight, {96, 96});
+    const TPixelRect& bounds = pass.DrawWindow.Bounds;
+    const TPixelRect& graph = pass.DrawWindow.GraphArea;
+    ASSERT_EQ(graph.Right, bounds.Right);
+    ASSERT_EQ(PixelOf(pass, plot, pass.LogicBounds.Right, 0).x, graph.Right);
+    QImage image(816, 1056, QImage::Format_RGB32);
+    image.fill(White);  // paper
+    {
+        QPainter painter(&image);
+        DrawPlot(painter, plot, pass);
+    }
+
+    const int labelHeight = QFontMetrics(SelectPlotFont(BaseHeight, 400, 10)).height();
+    int beyond = 0;
+    for (int y = graph.Top - labelHeight - 3; y < graph.Top - 3; ++y)
+        for (int x = bounds.Right; x < bounds.Right + 10; ++x)
+            beyond += At(image, x, y) != White;
+    EXPECT_GT(beyond, 0) << "the right half of the last x label";
+    EXPECT_EQ(At(image, graph.Right, (graph.Top + graph.Bottom) / 2), Black);
+    EXPECT_EQ(At(image, (graph.Left + graph.Right) / 2, graph.Bottom), Black);
+}
