@@ -67,7 +67,7 @@ void TMainForm::ConnectCommands()
         Connect(*this, m.RecentFiles[static_cast<std::size_t>(i)], [this, i] { MyFilePopupHandler(i); });
     Connect(*this, m.FileExit, [this] { FileExitClick(); });
 
-    // The input tables open in their windows.
+    // The project's dialogs, and the input tables in their windows.
     ConnectMenuOpening(*this, m.DataMenu, [this] { DataMenuClick(); });
     for (QAction* action : {m.DataTitle, m.SpeedButton12})
         Connect(*this, action, [this] { DataTitleClick(); });
