@@ -21,11 +21,13 @@
 
 #include "guarded_handler.h"
 #include "mdi_child_frame.h"
+#include "pile_properties_dialog.h"
 #include "plot_windows.h"
 #include "program_data.h"
 #include "program_version.h"
 #include "project_file_names.h"
 #include "prompter.h"
+#include "qw_factors_dialog.h"
 #include "settings_store.h"
 #include "table_windows.h"
 #include "toolbar_icons.h"
@@ -73,7 +75,8 @@ bool Deactivate(QMdiSubWindow* child)
 
 TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, std::string programFolder, QWidget* parent)
     : QMainWindow(parent), fSettings(settings), fArguments(std::move(arguments)),
-      fProgramFolder(std::move(programFolder)), fMenus(BuildMainMenus(*this)), fWorkspace(new QMdiArea(this))
+      fProgramFolder(std::move(programFolder)), fMenus(BuildMainMenus(*this)), fWorkspace(new QMdiArea(this)),
+      fSideView(*fWorkspace, fTables)
 {
     setAcceptDrops(true);
     setWindowIcon(ToolbarIconImage(ToolbarIcon::SoilProfile));
@@ -86,6 +89,7 @@ TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, std::string
     InstallTableWindows();
     InstallPlotWindows(this);
     SetChildWindowHost(this);
+    CreateHiddenDialogs();
     ConnectCommands();
 
     // A window wider than 1.25 times its height is narrowed to that.
@@ -115,8 +119,11 @@ void TMainForm::HideAll()
 
 void TMainForm::ReactivateProjectDialogs()
 {
-    // The pile-properties and Q-w factor dialogs reload their fields here once the main window
-    // hosts them; until then no dialog holds project values that a unit switch could leave stale.
+    // The open dialogs show the converted values and the new unit labels.
+    if (TfrmQwFactors* dialog = QwFactorsDialog())
+        dialog->FormActivate();
+    if (TfrmMaterial* dialog = PilePropertiesDialog())
+        dialog->FormActivate();
 }
 
 void TMainForm::ShowReadError(const std::string& message)
@@ -161,6 +168,9 @@ void TMainForm::FormShow()
         NewProgramData(fTables, this);
         FileNewDone();
     }
+    // Made after the first project, whose making closes every child window, so that one view
+    // shows from the start.
+    fSideView.CreateAtStart();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

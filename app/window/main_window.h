@@ -16,17 +16,26 @@
 #include "input_tables.h"
 #include "main_menus.h"
 #include "main_window_hooks.h"
+#include "project_dialog_host.h"
 #include "recent_files.h"
 #include "result_plots.h"
+#include "side_view_command.h"
 
 class QMdiArea;
 class QMdiSubWindow;
 class SettingsStore;
+class TAboutBox;
+class TDlgExport;
+class TDlgOptions;
+class TdlgTitle;
+class TfrmMaterial;
+class TfrmQwFactors;
 struct TCommandStates;
 
 class TMainForm : public QMainWindow,
                   public IMainWindowHooks,
                   public IAnalysisRunWindow,
+                  public IProjectDialogHost,
                   private ChildWindowHost {
 public:
     // settings keeps the editor, the recent files and the update-check address; arguments are
@@ -49,7 +58,7 @@ public:
     // The project changed: an edit held outside the tables, or any table changed. Writing false
     // also clears the tables' flags.
     bool DataChanged() const;
-    void SetDataChanged(bool changed);
+    void SetDataChanged(bool changed) override;
 
     // Asks to save a changed project; false when the user cancelled, or when the save he asked
     // for did not happen (Save As cancelled, or the file could not be written).
@@ -77,6 +86,31 @@ public:
     const QString& WordProcessor() const { return fWordProcessor; }
     void SetWordProcessor(const QString& program);
 
+    // What the project dialogs ask of the window that hosts them.
+    void DialogClosed(ProjectDialogKind kind) override;
+    QString WordProcessorPath() const override { return fWordProcessor; }
+    void SetWordProcessorPath(const QString& path) override { SetWordProcessor(path); }
+
+    // The dialog commands of the Data and Options menus: each dialog is made while its open flag
+    // is clear, then shown and brought to the front.
+    void DataTitleClick();
+    void materialClick();
+    void QwFactorTableClick();
+    void CompTextClick();
+    // The project dialogs, each while its open flag is set; else none.
+    TdlgTitle* TitleDialog() const;
+    TfrmMaterial* PilePropertiesDialog() const;
+    TfrmQwFactors* QwFactorsDialog() const;
+    TDlgOptions* OptionsDialog() const;
+
+    // The elevation views: the one of program start and the one of the view command.
+    const TSideViewCommand& SideView() const { return fSideView; }
+    // The about box and the export dialog, made hidden with the window and shown modally.
+    TAboutBox& AboutBox() const { return *fAboutBox; }
+    TDlgExport& DlgExport() const { return *fDlgExport; }
+    void HelpAboutClick();
+    void ExportExcelClick();
+
     TInputTables& Tables() { return fTables; }
     TResultPlots& Plots() { return fPlots; }
     const TMainMenus& Menus() const { return fMenus; }
@@ -97,6 +131,8 @@ private:
     void Adopt(QWidget& window) override;
 
     void FormShow();
+    // The about box and the export dialog: made once, hidden, and shown by their commands.
+    void CreateHiddenDialogs();
     // What follows a new project: caption, no results, buttons.
     void FileNewDone();
     void ConnectCommands();
@@ -137,6 +173,18 @@ private:
     TResultPlots fPlots;
     TMainMenus fMenus;
     QMdiArea* fWorkspace;
+    TSideViewCommand fSideView;
+    TAboutBox* fAboutBox = nullptr;
+    TDlgExport* fDlgExport = nullptr;
+    // Open flags of the project dialogs, and the dialogs they stand for.
+    bool TitleExists = false;
+    bool OptionsExists = false;
+    bool cPPExists = false;
+    bool SPExists = false;
+    QPointer<TdlgTitle> fTitleDialog;
+    QPointer<TfrmMaterial> fPilePropertiesDialog;
+    QPointer<TfrmQwFactors> fQwFactorsDialog;
+    QPointer<TDlgOptions> fOptionsDialog;
     TRecentFiles fRecentFiles;
     QString fWordProcessor;
     QString fUpdateCheckAddress;

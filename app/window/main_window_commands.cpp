@@ -67,8 +67,14 @@ void TMainForm::ConnectCommands()
         Connect(*this, m.RecentFiles[static_cast<std::size_t>(i)], [this, i] { MyFilePopupHandler(i); });
     Connect(*this, m.FileExit, [this] { FileExitClick(); });
 
-    // The input tables open in their windows.
+    // The project's dialogs, and the input tables in their windows.
     ConnectMenuOpening(*this, m.DataMenu, [this] { DataMenuClick(); });
+    for (QAction* action : {m.DataTitle, m.SpeedButton12})
+        Connect(*this, action, [this] { DataTitleClick(); });
+    for (QAction* action : {m.material, m.SpeedButton13})
+        Connect(*this, action, [this] { materialClick(); });
+    for (QAction* action : {m.QwFactorTable, m.SpeedButton20})
+        Connect(*this, action, [this] { QwFactorTableClick(); });
     const auto showTable = [this](QAction* item, QAction* button, auto& table) {
         for (QAction* action : {item, button})
             Connect(*this, action, [&table] { table.Show(); });
@@ -97,6 +103,7 @@ void TMainForm::ConnectCommands()
     Connect(*this, m.Downdrag1, [this] { SetOption(ProgramData->downdrag, ProgramData->downdrag == 0 ? 1 : 0); });
     Connect(*this, m.ApplyFactors, [this] { SetOption(ProgramData->ModTZ, ProgramData->ModTZ == 0 ? 1 : 0); });
     Connect(*this, m.ApplyQwFactors, [this] { SetOption(ProgramData->ModQw, ProgramData->ModQw == 0 ? 1 : 0); });
+    Connect(*this, m.CompText, [this] { CompTextClick(); });
 
     // The run and the project's text files.
     ConnectMenuOpening(*this, m.ComputationMenu, [this] { ComputationMenuClick(); });
@@ -106,6 +113,8 @@ void TMainForm::ConnectCommands()
     Connect(*this, m.CompKernel, [this] { EditText(RunNotesFileName(ProgramData->FileName())); });
     for (QAction* action : {m.CompOutput, m.SpeedButton5})
         Connect(*this, action, [this] { EditText(ReportFileName(ProgramData->FileName())); });
+    for (QAction* action : {m.ViewSoilLayerCoordinates1, m.SpeedButton6})
+        Connect(*this, action, [this] { fSideView.ViewSoilLayerCoordinatesClick(); });
 
     // The result plots open in their windows.
     ConnectMenuOpening(*this, m.GraphicsMenu, [this] { GraphicsMenuClick(); });
@@ -119,6 +128,7 @@ void TMainForm::ConnectCommands()
     showPlot(m.mAxial, m.SpeedButton10, fPlots.pltAxial);
     showPlot(m.mtzcurves, m.SpeedButton9, fPlots.pltTZcurves);
     showPlot(m.mTip, m.SpeedButton11, fPlots.PltQW);
+    Connect(*this, m.ExportExcel, [this] { ExportExcelClick(); });
 
     ConnectMenuOpening(*this, m.WindowMenu, [this] { WindowMenuClick(); });
     connect(m.Cascade, &QAction::triggered, this, [this] { fWorkspace->cascadeSubWindows(); });
@@ -138,6 +148,7 @@ void TMainForm::ConnectCommands()
     };
     openManual(m.UsersManual1, THelpDocument::UsersManual);
     openManual(m.TechnicalManual1, THelpDocument::TechnicalManual);
+    Connect(*this, m.HelpAbout, [this] { HelpAboutClick(); });
     Connect(*this, m.CheckforUpdates1, [this] { CheckforUpdates1Click(); });
 }
 

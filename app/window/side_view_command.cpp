@@ -24,6 +24,11 @@ void TSideViewCommand::ViewSoilLayerCoordinatesClick()
         BringToFront(*fDlgSideView);
 }
 
+TDlgSideView* TSideViewCommand::DlgSideView() const
+{
+    return fDlgSideView;
+}
+
 TDlgSideView* TSideViewCommand::CreateView()
 {
     auto* view = new TDlgSideView(fTables, [flag = std::weak_ptr<OpenFlag>(fOpenFlag)] {

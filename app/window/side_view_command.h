@@ -27,7 +27,7 @@ public:
 
     bool SideExists() const { return fOpenFlag->SideExists; }
     // The view the command made last, while it is open.
-    TDlgSideView* DlgSideView() const { return fDlgSideView; }
+    TDlgSideView* DlgSideView() const;
 
 private:
     // Shared with the views' close callbacks, which may outlive this object.

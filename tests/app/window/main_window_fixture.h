@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMdiArea>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -42,6 +43,16 @@ protected:
         fWindow = std::make_unique<TMainForm>(fSettings, arguments, programFolder);
         fWindow->show();
         return *fWindow;
+    }
+
+    // The main window started, with the elevation view of program start closed, so that the
+    // workspace holds only the windows a test opens.
+    TMainForm& StartWithEmptyWorkspace(const QStringList& arguments = {})
+    {
+        TMainForm& window = Start(arguments);
+        window.Workspace().closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window;
     }
 
     // The path of a file in the test's project folder.

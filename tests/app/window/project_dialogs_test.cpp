@@ -43,7 +43,7 @@ class ProjectDialogsTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        TMainForm& window = Start();
+        TMainForm& window = StartWithEmptyWorkspace();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         ASSERT_NE(ProgramData, nullptr);

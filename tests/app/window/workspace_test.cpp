@@ -37,7 +37,7 @@ protected:
 
 TEST_F(WorkspaceTest, ADataCommandShowsItsTableInAChildWindow)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().SoilLayerCoordinates1->trigger();
     ASSERT_EQ(Children().size(), 1);
     QMdiSubWindow* frame = Children()[0];
@@ -59,7 +59,7 @@ TEST_F(WorkspaceTest, ADataCommandShowsItsTableInAChildWindow)
 
 TEST_F(WorkspaceTest, ClosingTheFrameClosesTheTableWindow)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().TipMovement1->trigger();
     ASSERT_EQ(Children().size(), 1);
     Children()[0]->close();
@@ -73,7 +73,7 @@ TEST_F(WorkspaceTest, ClosingTheFrameClosesTheTableWindow)
 
 TEST_F(WorkspaceTest, AWindowThatClosesItselfTakesItsFrameAlong)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().Settlements1->trigger();
     window.Tables().TblSettlement2.Hide();
     Settle();
@@ -82,7 +82,7 @@ TEST_F(WorkspaceTest, AWindowThatClosesItselfTakesItsFrameAlong)
 
 TEST_F(WorkspaceTest, NewProjectClosesTheChildWindows)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().SoilLayerCoordinates1->trigger();
     window.Menus().TipMovement1->trigger();
     window.FileNewClick();
@@ -92,7 +92,7 @@ TEST_F(WorkspaceTest, NewProjectClosesTheChildWindows)
 
 TEST_F(WorkspaceTest, LeavingAChildCommitsItsEntry)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().TipMovement1->trigger();
     auto* tips = dynamic_cast<TTableForm*>(window.Tables().TblTipMove.Form());
     ASSERT_NE(tips, nullptr);
@@ -105,7 +105,7 @@ TEST_F(WorkspaceTest, LeavingAChildCommitsItsEntry)
 
 TEST_F(WorkspaceTest, MenusCommitTheActiveChildsEntryFirst)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().Topload1->trigger();
     auto* loads = dynamic_cast<TTableForm*>(window.Tables().TblTopload.Form());
     ASSERT_NE(loads, nullptr);
@@ -123,7 +123,7 @@ TEST_F(WorkspaceTest, MenusCommitTheActiveChildsEntryFirst)
 
 TEST_F(WorkspaceTest, AnEntryThatIsRefusedKeepsItsChildActive)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().TipMovement1->trigger();
     auto* tips = dynamic_cast<TTableForm*>(window.Tables().TblTipMove.Form());
     ASSERT_NE(tips, nullptr);
@@ -136,7 +136,7 @@ TEST_F(WorkspaceTest, AnEntryThatIsRefusedKeepsItsChildActive)
 
 TEST_F(WorkspaceTest, TheWindowMenuListsTheChildren)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     emit window.Menus().WindowMenu->aboutToShow();
     EXPECT_FALSE(window.Menus().WindowListSeparator->isVisible());
     EXPECT_FALSE(window.Menus().WindowList[0]->isVisible());
@@ -156,7 +156,7 @@ TEST_F(WorkspaceTest, TheWindowMenuListsTheChildren)
 
 TEST_F(WorkspaceTest, ArrangeIconsLinesUpMinimizedChildrenAtTheBottom)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().SoilLayerCoordinates1->trigger();
     window.Menus().TipMovement1->trigger();
     for (QMdiSubWindow* child : Children())
@@ -173,7 +173,7 @@ TEST_F(WorkspaceTest, ArrangeIconsLinesUpMinimizedChildrenAtTheBottom)
 TEST_F(WorkspaceTest, AProjectWithItsTablesShown)
 {
     const std::string pile = CopyFixture("golden_downdrag_si.qv4d", "downdrag.qv4d");
-    TMainForm& window = Start({QString::fromStdString(pile)});
+    TMainForm& window = StartWithEmptyWorkspace({QString::fromStdString(pile)});
     window.resize(1400, 900);
     for (QAction* command : {window.Menus().SoilLayerCoordinates1, window.Menus().Settlements1,
                              window.Menus().TipMovement1})
@@ -198,7 +198,7 @@ namespace {
 
 TEST_F(WorkspaceTest, ARefusedEntryKeepsTheProgramOpen)
 {
-    TMainForm& window = Start();
+    TMainForm& window = StartWithEmptyWorkspace();
     window.Menus().TipMovement1->trigger();
     auto* tips = dynamic_cast<TTableForm*>(window.Tables().TblTipMove.Form());
     ASSERT_NE(tips, nullptr);
