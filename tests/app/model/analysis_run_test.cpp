@@ -199,6 +199,20 @@ TEST_F(AnalysisRun, NewProjectGoesThroughSaveAsUnderItsNewName)
     EXPECT_TRUE(fs::exists(folder.File("renamed.qv4o")));
 }
 
+TEST_F(AnalysisRun, ProjectSavedAsAFileOfAnotherExtensionRuns)
+{
+    // The save dialog also offers "All Files": the project is on disk under the name the user chose.
+    project.SetFileName("NewQUARVO.qv4d");
+    window.saveAsName = folder.File("pile.dat");
+    Run();
+
+    EXPECT_EQ(window.calls.front(), "SaveProjectAs");
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
+    ASSERT_TRUE(duringCall.called);
+    EXPECT_NE(duringCall.exchangeFile.find(folder.File("pile.dat") + "\r\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder.File("pile.qv4o")));
+}
+
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)
 {
     project.SetFileName("NewQUARVO.qv4d");
