@@ -2,18 +2,11 @@
 
 #include <clocale>
 
-#include "format_settings.h"
-
-TPointDecimalSeparator::TPointDecimalSeparator() : fProgramSeparator(DecimalSeparator())
+TPointDecimalSeparator::TPointDecimalSeparator()
 {
     const char* numericLocale = std::setlocale(LC_NUMERIC, nullptr);
     fNumericLocale = numericLocale != nullptr ? numericLocale : "C";
-    SetDecimalSeparator('.');
     std::setlocale(LC_NUMERIC, "C");
 }
 
-TPointDecimalSeparator::~TPointDecimalSeparator()
-{
-    std::setlocale(LC_NUMERIC, fNumericLocale.c_str());
-    SetDecimalSeparator(fProgramSeparator);
-}
+TPointDecimalSeparator::~TPointDecimalSeparator() { std::setlocale(LC_NUMERIC, fNumericLocale.c_str()); }

@@ -13,6 +13,7 @@
 #include "iquarvo.h"
 #include "number_locale.h"
 #include "program_data.h"
+#include "project_file_names.h"
 #include "run_files.h"
 #include "user_feedback.h"
 
@@ -80,7 +81,8 @@ private:
 };
 
 // Saves the project for the run; false when the run must not go on. A project that cannot be
-// saved where it is goes through Save As.
+// saved where it is goes through Save As; whatever name the user gives it there, it is then on
+// disk and runs.
 bool SaveForRun(TProgramData& project, IAnalysisRunWindow& window, IUserFeedback& feedback)
 {
     try {
@@ -94,7 +96,7 @@ bool SaveForRun(TProgramData& project, IAnalysisRunWindow& window, IUserFeedback
         feedback.Plain("An error occured during saving");
         return false;
     }
-    return !project.NeedsSaveAs();
+    return project.FileName() != NewProjectFileName;
 }
 
 // Makes the project's folder the current folder, where the library looks for the exchange file,

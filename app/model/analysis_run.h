@@ -29,8 +29,9 @@ public:
 //
 // A project never saved, or not in the current format, goes through Save As; when the user
 // cancels, nothing more happens. A failed save or a failed exchange file ends the run with its
-// message, so the library never computes old files. While the run goes on, numbers in this
-// process use "." as the decimal separator. The project's folder becomes the current folder and
+// message, so the library never computes old files. While the run goes on, the C library's
+// numbers in this process use "." as the decimal separator; the program's own number format stays
+// the user's. The project's folder becomes the current folder and
 // stays it. An old plot-data file is deleted just before the call, so results of an earlier run
 // never show as new ones. The library is released, the exchange file deleted and the decimal
 // separator restored on every path. A call while a run goes on does nothing.

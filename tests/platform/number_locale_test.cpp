@@ -11,8 +11,8 @@ TEST(NumberLocale, PointHoldsInThisProcessForTheLifeOfTheSwitchOnly)
     ASSERT_EQ(CLibraryDecimalPoint(), ",");
     {
         TPointDecimalSeparator point;
-        EXPECT_EQ(DecimalSeparator(), '.');
         EXPECT_EQ(CLibraryDecimalPoint(), ".");
+        EXPECT_EQ(DecimalSeparator(), ',') << "numbers the program shows and reads keep the user's format";
     }
     EXPECT_EQ(DecimalSeparator(), ',');
     EXPECT_EQ(CLibraryDecimalPoint(), ",");

@@ -48,11 +48,17 @@ public:
             onReadResults();
     }
     void CheckSpeedButtons() override { calls.push_back("CheckSpeedButtons"); }
-    void HideAll() override { calls.push_back("HideAll"); }
+    void HideAll() override
+    {
+        calls.push_back("HideAll");
+        if (onHideAll)
+            onHideAll();
+    }
 
     std::string saveAsName;
     std::vector<std::string> calls;
     std::function<void()> onReadResults;
+    std::function<void()> onHideAll;
 
 private:
     TProgramData& fProject;
@@ -193,6 +199,20 @@ TEST_F(AnalysisRun, NewProjectGoesThroughSaveAsUnderItsNewName)
     EXPECT_TRUE(fs::exists(folder.File("renamed.qv4o")));
 }
 
+TEST_F(AnalysisRun, ProjectSavedAsAFileOfAnotherExtensionRuns)
+{
+    // The save dialog also offers "All Files": the project is on disk under the name the user chose.
+    project.SetFileName("NewQUARVO.qv4d");
+    window.saveAsName = folder.File("pile.dat");
+    Run();
+
+    EXPECT_EQ(window.calls.front(), "SaveProjectAs");
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
+    ASSERT_TRUE(duringCall.called);
+    EXPECT_NE(duringCall.exchangeFile.find(folder.File("pile.dat") + "\r\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder.File("pile.qv4o")));
+}
+
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)
 {
     project.SetFileName("NewQUARVO.qv4d");
@@ -328,13 +348,42 @@ TEST_F(AnalysisRun, CommaLocaleGivesTheSameFilesAsThePoint)
             EXPECT_EQ(DecimalSeparator(), ',') << "the program's separator is back";
             EXPECT_EQ(CLibraryDecimalPoint(), ",") << "the process's numeric locale is back";
         }
-        EXPECT_EQ(duringCall.programSeparator, '.');
+        EXPECT_EQ(duringCall.programSeparator, ',') << "the program's own number format is left alone";
         EXPECT_EQ(duringCall.cLibraryPoint, ".");
         ASSERT_EQ(underComma.size(), underPoint.size());
         for (std::size_t i = 0; i < underPoint.size(); ++i)
             EXPECT_TRUE(underComma[i] == underPoint[i]) << "file " << i << " differs";
         EXPECT_NE(underPoint[1].find("<date and time>"), std::string::npos);
     }
+}
+
+TEST_F(AnalysisRun, ResultsAreReadAndWindowsClosedInTheUsersNumberFormat)
+{
+    // The layer's bottom gives a t-z curve at a depth with a fraction.
+    tables.D2.SetFloatValue(1, 0, 482.5L);
+    TResultPlots plots;
+    char separatorWhileReading = 0;
+    char separatorWhileClosing = 0;
+    window.onReadResults = [&] {
+        separatorWhileReading = DecimalSeparator();
+        ASSERT_TRUE(ReadPlotData(Output(".qv4p"), plots, project, tables));
+    };
+    window.onHideAll = [&] { separatorWhileClosing = DecimalSeparator(); };
+    {
+        ScopedCommaNumericLocale comma;
+        Run();
+    }
+
+    EXPECT_EQ(separatorWhileReading, ',');
+    EXPECT_EQ(separatorWhileClosing, ',') << "closing dialogs read their fields as the user typed them";
+    ASSERT_GT(plots.pltTZcurves.LineCount(), 0);
+    int withFraction = 0;
+    for (int i = 0; i < plots.pltTZcurves.LineCount(); ++i) {
+        const std::string name = plots.pltTZcurves.GetLines(i)->LineName();
+        EXPECT_EQ(name.find('.'), std::string::npos) << name;
+        withFraction += name.find(',') != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(withFraction, 0);
 }
 
 TEST_F(AnalysisRun, SecondRunWhileOneGoesOnDoesNothing)

@@ -192,6 +192,26 @@ TEST_F(RunTest, ACommaLocaleGivesTheSameFilesAsThePoint)
     EXPECT_EQ(fPrompter->messages, (QStringList{Completed, Completed}));
 }
 
+TEST_F(RunTest, AfterARunTheTzCurvesAreNamedAsWhenTheProjectIsOpened)
+{
+    ScopedCommaNumericLocale comma;
+    TMainForm& window = StartWithProject();
+    const auto curveNames = [&] {
+        std::string names;
+        const TGraphPlot& plot = window.Plots().pltTZcurves;
+        for (int i = 0; i < plot.LineCount(); ++i)
+            names += plot.GetLines(i)->LineName() + " | ";
+        return names;
+    };
+    window.Menus().CompRun->trigger();
+    const std::string afterRun = curveNames();
+    window.OpenFileName(Output(".qv4d"), 1);
+    ASSERT_TRUE(window.ShowOutput);
+
+    EXPECT_EQ(afterRun, curveNames());
+    EXPECT_NE(afterRun.find(','), std::string::npos) << afterRun;
+}
+
 TEST_F(RunTest, AFailedSaveStopsTheRun)
 {
     TMainForm& window = Start();
