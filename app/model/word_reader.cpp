@@ -20,29 +20,6 @@ bool IsBlankOrControl(char c)
     return static_cast<unsigned char>(c) <= 32;
 }
 
-// The words of a line: blanks and control characters are dropped at both ends and before each
-// word; a word runs up to the next blank or tab.
-std::vector<std::string> SplitWords(std::string_view line)
-{
-    std::vector<std::string> words;
-    std::size_t position = 0;
-    std::size_t end = line.size();
-    while (end > 0 && IsBlankOrControl(line[end - 1]))
-        --end;
-    for (;;) {
-        while (position < end && IsBlankOrControl(line[position]))
-            ++position;
-        if (position >= end)
-            break;
-        std::size_t wordEnd = line.find_first_of(" \t", position);
-        if (wordEnd > end)
-            wordEnd = end;
-        words.emplace_back(line.substr(position, wordEnd - position));
-        position = wordEnd;
-    }
-    return words;
-}
-
 std::string ReadWholeFile(const std::string& fileName)
 {
     std::ifstream file(fileName, std::ios::binary);
@@ -61,16 +38,21 @@ std::string ReadWholeFile(const std::string& fileName)
 
 }  // namespace
 
-TWordReader::TWordReader(const std::string& fileName)
+TWordReader::TWordReader(const std::string& fileName) : fText(ReadWholeFile(fileName))
 {
-    const std::string whole = ReadWholeFile(fileName);
-    std::string_view content = whole;
     // A byte-order mark of a UTF-8 editor is no part of the first line.
-    if (content.starts_with("\xEF\xBB\xBF"))
-        content.remove_prefix(3);
+    const std::size_t start = std::string_view(fText).starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    IndexLines(std::string_view(fText), start);
+    // A file of valid UTF-8 has only valid lines, since a line end never falls inside a character.
+    if (!IsValidUtf8(std::string_view(fText).substr(start)))
+        ConvertNonUtf8Lines();
+    for (TWordContainer& line : fLines)
+        SplitWords(line);
+}
 
-    // Every line end closes a line; text after the last one is one more line, and so is an empty file.
-    std::size_t start = 0;
+// Every line end closes a line; text after the last one is one more line, and so is an empty file.
+void TWordReader::IndexLines(std::string_view content, std::size_t start)
+{
     do {
         std::size_t end = content.find('\n', start);
         const std::size_t next = end == std::string_view::npos ? content.size() : end + 1;
@@ -78,29 +60,69 @@ TWordReader::TWordReader(const std::string& fileName)
             end = content.size();
         if (end > start && content[end - 1] == '\r')
             --end;
-        TWordContainer line;
-        line.OrigString = LineAsUtf8(content.substr(start, end - start));
-        line.Words = SplitWords(line.OrigString);
-        fLines.push_back(std::move(line));
+        fLines.push_back({{start, end - start}});
         start = next;
     } while (start < content.size());
 }
 
-std::string TWordReader::ReadWord()
+// Lines that are not valid UTF-8 are taken as Windows-1252 and stored in UTF-8.
+void TWordReader::ConvertNonUtf8Lines()
+{
+    std::string converted;
+    converted.reserve(fText.size());
+    for (TWordContainer& line : fLines) {
+        const std::string_view original = Text(line.OrigString);
+        line.OrigString.begin = converted.size();
+        converted += LineAsUtf8(original);
+        line.OrigString.size = converted.size() - line.OrigString.begin;
+    }
+    fText = std::move(converted);
+}
+
+// The words of a line: blanks and control characters are dropped at both ends and before each
+// word; a word runs up to the next blank or tab.
+void TWordReader::SplitWords(TWordContainer& line)
+{
+    const std::string_view text = Text(line.OrigString);
+    line.firstWord = fWords.size();
+    std::size_t end = text.size();
+    while (end > 0 && IsBlankOrControl(text[end - 1]))
+        --end;
+    std::size_t position = 0;
+    for (;;) {
+        while (position < end && IsBlankOrControl(text[position]))
+            ++position;
+        if (position >= end)
+            break;
+        std::size_t wordEnd = position + 1;
+        while (wordEnd < end && text[wordEnd] != ' ' && text[wordEnd] != '\t')
+            ++wordEnd;
+        fWords.push_back({line.OrigString.begin + position, wordEnd - position});
+        position = wordEnd;
+    }
+    line.wordCount = static_cast<int>(fWords.size() - line.firstWord);
+}
+
+std::string_view TWordReader::NextWord()
 {
     const auto lineCount = static_cast<int>(fLines.size());
-    while (Line < lineCount && Item >= static_cast<int>(fLines[Line].Words.size())) {
+    while (Line < lineCount && Item >= fLines[Line].wordCount) {
         Item = 0;
         ++Line;
     }
     if (Line >= lineCount)
         throw EInOutError(IncompleteText);
-    return fLines[Line].Words[Item++];
+    return Text(fWords[fLines[Line].firstWord + static_cast<std::size_t>(Item++)]);
+}
+
+std::string TWordReader::ReadWord()
+{
+    return std::string(NextWord());
 }
 
 long double TWordReader::ReadFloat()
 {
-    const std::optional<long double> value = ParseDecimal(ReadWord(), '.');
+    const std::optional<long double> value = ParseDecimal(NextWord(), '.');
     if (!value || !std::isfinite(*value))
         FailOnLastWord("A floating point number was expected but not found.");
     return *value;
@@ -108,7 +130,7 @@ long double TWordReader::ReadFloat()
 
 std::int32_t TWordReader::ReadInteger()
 {
-    const std::optional<long double> value = ParseDecimal(ReadWord(), '.');
+    const std::optional<long double> value = ParseDecimal(NextWord(), '.');
     if (!value || *value != std::trunc(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
         FailOnLastWord("An integer was expected but not found.");
     return static_cast<std::int32_t>(*value);
@@ -127,14 +149,14 @@ std::string TWordReader::ReadLine()
     if (Line >= static_cast<int>(fLines.size()))
         throw EInOutError(IncompleteText);
     Item = 0;
-    return fLines[Line++].OrigString;
+    return std::string(Text(fLines[Line++].OrigString));
 }
 
 int TWordReader::CurrentLineWordCount() const
 {
     if (Line >= static_cast<int>(fLines.size()))
         return 0;
-    return static_cast<int>(fLines[Line].Words.size());
+    return fLines[Line].wordCount;
 }
 
 void TWordReader::FailOnLastWord(const char* expected) const

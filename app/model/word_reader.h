@@ -7,15 +7,11 @@
 // "This file either invalid or incomplete." past the last word, and "Error on Line L Item I", a
 // carriage return and what was expected, for a word that is not the number asked for.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
-
-struct TWordContainer {
-    std::vector<std::string> Words;
-    // The line as read, without its line end.
-    std::string OrigString;
-};
 
 class TWordReader {
 public:
@@ -38,9 +34,31 @@ public:
     int CurrentLineWordCount() const;
 
 private:
+    // A piece of fText.
+    struct TextSpan {
+        std::size_t begin = 0;
+        std::size_t size = 0;
+    };
+    // One line: the line as read, without its line end, and its words, which are the entries
+    // from firstWord on of fWords.
+    struct TWordContainer {
+        TextSpan OrigString;
+        std::size_t firstWord = 0;
+        int wordCount = 0;
+    };
+
+    void IndexLines(std::string_view content, std::size_t start);
+    void ConvertNonUtf8Lines();
+    void SplitWords(TWordContainer& line);
+    std::string_view Text(TextSpan span) const { return std::string_view(fText).substr(span.begin, span.size); }
+    std::string_view NextWord();
     [[noreturn]] void FailOnLastWord(const char* expected) const;
 
+    // The whole file in UTF-8; lines and words are spans of it, so that a large file is split
+    // without a string per word.
+    std::string fText;
     std::vector<TWordContainer> fLines;
+    std::vector<TextSpan> fWords;
     int Line = 0;
     int Item = 0;
 };
