@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -20,6 +21,11 @@ bool IsBlankOrControl(char c)
     return static_cast<unsigned char>(c) <= 32;
 }
 
+bool IsWordSeparator(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 std::string ReadWholeFile(const std::string& fileName)
 {
     std::ifstream file(fileName, std::ios::binary);
@@ -28,6 +34,10 @@ std::string ReadWholeFile(const std::string& fileName)
     // Read by blocks through the stream, which turns a read error (a folder, a failing disk) into
     // its bad state instead of an exception of the buffer.
     std::string content;
+    std::error_code sizeUnknown;
+    const auto size = std::filesystem::file_size(fileName, sizeUnknown);
+    if (!sizeUnknown)
+        content.reserve(static_cast<std::size_t>(size));
     char block[65536];
     while (file.read(block, sizeof block) || file.gcount() > 0)
         content.append(block, static_cast<std::size_t>(file.gcount()));
@@ -36,83 +46,101 @@ std::string ReadWholeFile(const std::string& fileName)
     return content;
 }
 
+// Where the line that starts at begin ends, without its line end (LF or CR LF; a CR at the end
+// of the file counts as one too), and where the next line starts: npos when this is the last.
+// Every line end closes a line; text after the last one is one more line, and so is an empty file.
+struct LineBounds {
+    std::size_t end;
+    std::size_t next;
+};
+
+LineBounds BoundsOfLine(std::string_view text, std::size_t begin)
+{
+    std::size_t end = text.find('\n', begin);
+    std::size_t next = std::string_view::npos;
+    if (end == std::string_view::npos)
+        end = text.size();
+    else if (end + 1 < text.size())
+        next = end + 1;
+    if (end > begin && text[end - 1] == '\r')
+        --end;
+    return {end, next};
+}
+
 }  // namespace
 
 TWordReader::TWordReader(const std::string& fileName) : fText(ReadWholeFile(fileName))
 {
     // A byte-order mark of a UTF-8 editor is no part of the first line.
     const std::size_t start = std::string_view(fText).starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    IndexLines(std::string_view(fText), start);
     // A file of valid UTF-8 has only valid lines, since a line end never falls inside a character.
     if (!IsValidUtf8(std::string_view(fText).substr(start)))
-        ConvertNonUtf8Lines();
-    for (TWordContainer& line : fLines)
-        SplitWords(line);
+        ConvertNonUtf8Lines(start);
+    EnterLine(start);
 }
 
-// Every line end closes a line; text after the last one is one more line, and so is an empty file.
-void TWordReader::IndexLines(std::string_view content, std::size_t start)
+// Lines that are not valid UTF-8 are taken as Windows-1252 and stored in UTF-8; line ends stay
+// as they are, and no conversion makes a new one.
+void TWordReader::ConvertNonUtf8Lines(std::size_t start)
 {
-    do {
-        std::size_t end = content.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? content.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = content.size();
-        if (end > start && content[end - 1] == '\r')
-            --end;
-        fLines.push_back({{start, end - start}});
-        start = next;
-    } while (start < content.size());
-}
-
-// Lines that are not valid UTF-8 are taken as Windows-1252 and stored in UTF-8.
-void TWordReader::ConvertNonUtf8Lines()
-{
-    std::string converted;
+    const std::string_view original(fText);
+    std::string converted(original.substr(0, start));
     converted.reserve(fText.size());
-    for (TWordContainer& line : fLines) {
-        const std::string_view original = Text(line.OrigString);
-        line.OrigString.begin = converted.size();
-        converted += LineAsUtf8(original);
-        line.OrigString.size = converted.size() - line.OrigString.begin;
+    std::size_t begin = start;
+    for (;;) {
+        const LineBounds bounds = BoundsOfLine(original, begin);
+        converted += LineAsUtf8(original.substr(begin, bounds.end - begin));
+        const std::size_t lineEnd = bounds.next == std::string_view::npos ? original.size() : bounds.next;
+        converted += original.substr(bounds.end, lineEnd - bounds.end);
+        if (bounds.next == std::string_view::npos)
+            break;
+        begin = bounds.next;
     }
     fText = std::move(converted);
 }
 
-// The words of a line: blanks and control characters are dropped at both ends and before each
-// word; a word runs up to the next blank or tab.
-void TWordReader::SplitWords(TWordContainer& line)
+void TWordReader::EnterLine(std::size_t begin)
 {
-    const std::string_view text = Text(line.OrigString);
-    line.firstWord = fWords.size();
-    std::size_t end = text.size();
-    while (end > 0 && IsBlankOrControl(text[end - 1]))
-        --end;
-    std::size_t position = 0;
-    for (;;) {
-        while (position < end && IsBlankOrControl(text[position]))
-            ++position;
-        if (position >= end)
-            break;
-        std::size_t wordEnd = position + 1;
-        while (wordEnd < end && text[wordEnd] != ' ' && text[wordEnd] != '\t')
-            ++wordEnd;
-        fWords.push_back({line.OrigString.begin + position, wordEnd - position});
-        position = wordEnd;
-    }
-    line.wordCount = static_cast<int>(fWords.size() - line.firstWord);
+    const LineBounds bounds = BoundsOfLine(fText, begin);
+    fLineBegin = begin;
+    fLineEnd = bounds.end;
+    fNextLine = bounds.next;
+    fWordsEnd = fLineEnd;
+    while (fWordsEnd > fLineBegin && IsBlankOrControl(fText[fWordsEnd - 1]))
+        --fWordsEnd;
+    fPosition = fLineBegin;
 }
 
+void TWordReader::NextLine()
+{
+    ++Line;
+    Item = 0;
+    if (fNextLine != std::string::npos) {
+        EnterLine(fNextLine);
+        return;
+    }
+    fPastLastLine = true;
+    fLineBegin = fLineEnd = fWordsEnd = fPosition = fText.size();
+}
+
+// The words of a line: blanks and control characters are dropped at both ends and before each
+// word; a word runs up to the next blank or tab.
 std::string_view TWordReader::NextWord()
 {
-    const auto lineCount = static_cast<int>(fLines.size());
-    while (Line < lineCount && Item >= fLines[Line].wordCount) {
-        Item = 0;
-        ++Line;
+    for (;;) {
+        if (fPastLastLine)
+            throw EInOutError(IncompleteText);
+        while (fPosition < fWordsEnd && IsBlankOrControl(fText[fPosition]))
+            ++fPosition;
+        if (fPosition < fWordsEnd)
+            break;
+        NextLine();
     }
-    if (Line >= lineCount)
-        throw EInOutError(IncompleteText);
-    return Text(fWords[fLines[Line].firstWord + static_cast<std::size_t>(Item++)]);
+    const std::size_t begin = fPosition;
+    while (fPosition < fWordsEnd && !IsWordSeparator(fText[fPosition]))
+        ++fPosition;
+    ++Item;
+    return std::string_view(fText).substr(begin, fPosition - begin);
 }
 
 std::string TWordReader::ReadWord()
@@ -146,17 +174,26 @@ std::int32_t TWordReader::ReadIntegerInRange(std::int32_t low, std::int32_t high
 
 std::string TWordReader::ReadLine()
 {
-    if (Line >= static_cast<int>(fLines.size()))
+    if (fPastLastLine)
         throw EInOutError(IncompleteText);
-    Item = 0;
-    return std::string(Text(fLines[Line++].OrigString));
+    std::string line = fText.substr(fLineBegin, fLineEnd - fLineBegin);
+    NextLine();
+    return line;
 }
 
 int TWordReader::CurrentLineWordCount() const
 {
-    if (Line >= static_cast<int>(fLines.size()))
-        return 0;
-    return fLines[Line].wordCount;
+    int count = 0;
+    std::size_t position = fLineBegin;
+    for (;;) {
+        while (position < fWordsEnd && IsBlankOrControl(fText[position]))
+            ++position;
+        if (position >= fWordsEnd)
+            return count;
+        ++count;
+        while (position < fWordsEnd && !IsWordSeparator(fText[position]))
+            ++position;
+    }
 }
 
 void TWordReader::FailOnLastWord(const char* expected) const

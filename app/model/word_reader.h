@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class TWordReader {
 public:
@@ -34,31 +33,26 @@ public:
     int CurrentLineWordCount() const;
 
 private:
-    // A piece of fText.
-    struct TextSpan {
-        std::size_t begin = 0;
-        std::size_t size = 0;
-    };
-    // One line: the line as read, without its line end, and its words, which are the entries
-    // from firstWord on of fWords.
-    struct TWordContainer {
-        TextSpan OrigString;
-        std::size_t firstWord = 0;
-        int wordCount = 0;
-    };
-
-    void IndexLines(std::string_view content, std::size_t start);
-    void ConvertNonUtf8Lines();
-    void SplitWords(TWordContainer& line);
-    std::string_view Text(TextSpan span) const { return std::string_view(fText).substr(span.begin, span.size); }
+    void ConvertNonUtf8Lines(std::size_t start);
+    // Makes the line that starts at begin the current one.
+    void EnterLine(std::size_t begin);
+    // Goes on at the start of the next line, or past the last line.
+    void NextLine();
     std::string_view NextWord();
     [[noreturn]] void FailOnLastWord(const char* expected) const;
 
-    // The whole file in UTF-8; lines and words are spans of it, so that a large file is split
-    // without a string per word.
+    // The whole file in UTF-8. It is walked once, from the front: a large file is read without a
+    // string per line or word.
     std::string fText;
-    std::vector<TWordContainer> fLines;
-    std::vector<TextSpan> fWords;
+    // The current line is fText from fLineBegin to fLineEnd, its line end left out. Its words end
+    // at fWordsEnd, before the blanks and control characters that close the line; the next word is
+    // looked for from fPosition. The next line starts at fNextLine, npos after the last line.
+    std::size_t fLineBegin = 0;
+    std::size_t fLineEnd = 0;
+    std::size_t fWordsEnd = 0;
+    std::size_t fPosition = 0;
+    std::size_t fNextLine = 0;
+    bool fPastLastLine = false;
     int Line = 0;
     int Item = 0;
 };
