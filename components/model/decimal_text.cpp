@@ -7,12 +7,14 @@
 #include <limits>
 #include <string>
 
+#include <fpu_control.h>
+
 namespace {
 
 // The quick conversion rests on long double's 64-bit significand (x87 extended precision): every
 // integer below 2^64 and every power of ten up to 10^27 (= 2^27 * 5^27, 5^27 < 2^64) is held
 // exactly.
-static_assert(std::numeric_limits<long double>::digits >= 64);
+static_assert(std::numeric_limits<long double>::digits == 64);
 constexpr int ExactPowerLimit = 27;
 // Nineteen digits stay below 2^64.
 constexpr int MantissaDigitLimit = 19;
@@ -99,20 +101,28 @@ std::optional<DecimalParts> SplitDecimal(std::string_view text, char decimalSepa
     return parts;
 }
 
+// The x87 unit rounds each operation to nearest at its full 64-bit precision, as it does unless
+// some library changed its control word. The library's conversion always rounds to nearest.
+bool RoundsToNearestAtFullPrecision()
+{
+    constexpr fpu_control_t precisionAndRounding = 0xF00;
+    fpu_control_t word;
+    _FPU_GETCW(word);
+    return (word & precisionAndRounding) == (_FPU_EXTENDED | _FPU_RC_NEAREST);
+}
+
 // The correctly rounded value, when one rounding of one exact operation gives it: a mantissa of
-// at most 19 digits times or divided by an exactly held power of ten (Clinger's fast path). The
-// sign goes in before the operation, so that a directed rounding mode rounds as the library's
-// conversion does.
+// at most 19 digits times or divided by an exactly held power of ten (Clinger's fast path).
 std::optional<long double> QuickValue(const DecimalParts& parts)
 {
-    if (!parts.mantissaHeld || parts.exponent < -ExactPowerLimit || parts.exponent > ExactPowerLimit)
+    if (!parts.mantissaHeld || parts.exponent < -ExactPowerLimit || parts.exponent > ExactPowerLimit
+        || !RoundsToNearestAtFullPrecision())
         return std::nullopt;
-    long double value = static_cast<long double>(parts.mantissa);
-    if (parts.negative)
-        value = -value;
-    if (parts.exponent >= 0)
-        return value * ExactPowersOfTen[static_cast<std::size_t>(parts.exponent)];
-    return value / ExactPowersOfTen[static_cast<std::size_t>(-parts.exponent)];
+    const auto mantissa = static_cast<long double>(parts.mantissa);
+    const long double magnitude = parts.exponent >= 0
+                                      ? mantissa * ExactPowersOfTen[static_cast<std::size_t>(parts.exponent)]
+                                      : mantissa / ExactPowersOfTen[static_cast<std::size_t>(-parts.exponent)];
+    return parts.negative ? -magnitude : magnitude;
 }
 
 int DigitCount(std::uint64_t value)
