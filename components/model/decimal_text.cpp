@@ -111,13 +111,16 @@ bool RoundsToNearestAtFullPrecision()
     return (word & precisionAndRounding) == (_FPU_EXTENDED | _FPU_RC_NEAREST);
 }
 
-// The correctly rounded value, when one rounding of one exact operation gives it: a mantissa of
-// at most 19 digits times or divided by an exactly held power of ten (Clinger's fast path).
-std::optional<long double> QuickValue(const DecimalParts& parts)
+// One rounding of one exact operation gives the correctly rounded value of a mantissa of at
+// most 19 digits times or divided by an exactly held power of ten (Clinger's fast path).
+bool QuickConversionHolds(const DecimalParts& parts)
 {
-    if (!parts.mantissaHeld || parts.exponent < -ExactPowerLimit || parts.exponent > ExactPowerLimit
-        || !RoundsToNearestAtFullPrecision())
-        return std::nullopt;
+    return parts.mantissaHeld && parts.exponent >= -ExactPowerLimit && parts.exponent <= ExactPowerLimit
+           && RoundsToNearestAtFullPrecision();
+}
+
+long double QuickValue(const DecimalParts& parts)
+{
     const auto mantissa = static_cast<long double>(parts.mantissa);
     const long double magnitude = parts.exponent >= 0
                                       ? mantissa * ExactPowersOfTen[static_cast<std::size_t>(parts.exponent)]
@@ -165,7 +168,7 @@ std::optional<long double> ParseDecimal(std::string_view text, char decimalSepar
     const std::optional<DecimalParts> parts = SplitDecimal(text, decimalSeparator);
     if (!parts)
         return std::nullopt;
-    if (const std::optional<long double> quick = QuickValue(*parts))
-        return quick;
+    if (QuickConversionHolds(*parts))
+        return QuickValue(*parts);
     return ConvertByLibrary(text, decimalSeparator, *parts);
 }
