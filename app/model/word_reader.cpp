@@ -34,6 +34,7 @@ std::string ReadWholeFile(const std::string& fileName)
     // Read by blocks through the stream, which turns a read error (a folder, a failing disk) into
     // its bad state instead of an exception of the buffer.
     std::string content;
+    // One allocation for the whole file, when its size is known.
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(fileName, sizeUnknown);
     if (!sizeUnknown)
@@ -125,20 +126,32 @@ void TWordReader::NextLine()
 
 // The words of a line: blanks and control characters are dropped at both ends and before each
 // word; a word runs up to the next blank or tab.
+std::size_t TWordReader::WordStart(std::size_t position) const
+{
+    while (position < fWordsEnd && IsBlankOrControl(fText[position]))
+        ++position;
+    return position;
+}
+
+std::size_t TWordReader::WordEnd(std::size_t position) const
+{
+    while (position < fWordsEnd && !IsWordSeparator(fText[position]))
+        ++position;
+    return position;
+}
+
 std::string_view TWordReader::NextWord()
 {
     for (;;) {
         if (fPastLastLine)
             throw EInOutError(IncompleteText);
-        while (fPosition < fWordsEnd && IsBlankOrControl(fText[fPosition]))
-            ++fPosition;
+        fPosition = WordStart(fPosition);
         if (fPosition < fWordsEnd)
             break;
         NextLine();
     }
     const std::size_t begin = fPosition;
-    while (fPosition < fWordsEnd && !IsWordSeparator(fText[fPosition]))
-        ++fPosition;
+    fPosition = WordEnd(begin);
     ++Item;
     return std::string_view(fText).substr(begin, fPosition - begin);
 }
@@ -184,16 +197,9 @@ std::string TWordReader::ReadLine()
 int TWordReader::CurrentLineWordCount() const
 {
     int count = 0;
-    std::size_t position = fLineBegin;
-    for (;;) {
-        while (position < fWordsEnd && IsBlankOrControl(fText[position]))
-            ++position;
-        if (position >= fWordsEnd)
-            return count;
+    for (std::size_t position = WordStart(fLineBegin); position < fWordsEnd; position = WordStart(WordEnd(position)))
         ++count;
-        while (position < fWordsEnd && !IsWordSeparator(fText[position]))
-            ++position;
-    }
+    return count;
 }
 
 void TWordReader::FailOnLastWord(const char* expected) const

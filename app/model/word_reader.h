@@ -38,6 +38,10 @@ private:
     void EnterLine(std::size_t begin);
     // Goes on at the start of the next line, or past the last line.
     void NextLine();
+    // Where the next word of the current line starts from position, or fWordsEnd; where the word
+    // that starts at position ends.
+    std::size_t WordStart(std::size_t position) const;
+    std::size_t WordEnd(std::size_t position) const;
     std::string_view NextWord();
     [[noreturn]] void FailOnLastWord(const char* expected) const;
 
