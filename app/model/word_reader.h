@@ -7,15 +7,10 @@
 // "This file either invalid or incomplete." past the last word, and "Error on Line L Item I", a
 // carriage return and what was expected, for a word that is not the number asked for.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
-
-struct TWordContainer {
-    std::vector<std::string> Words;
-    // The line as read, without its line end.
-    std::string OrigString;
-};
+#include <string_view>
 
 class TWordReader {
 public:
@@ -38,9 +33,30 @@ public:
     int CurrentLineWordCount() const;
 
 private:
+    void ConvertNonUtf8Lines(std::size_t start);
+    // Makes the line that starts at begin the current one.
+    void EnterLine(std::size_t begin);
+    // Goes on at the start of the next line, or past the last line.
+    void NextLine();
+    // Where the next word of the current line starts from position, or fWordsEnd; where the word
+    // that starts at position ends.
+    std::size_t WordStart(std::size_t position) const;
+    std::size_t WordEnd(std::size_t position) const;
+    std::string_view NextWord();
     [[noreturn]] void FailOnLastWord(const char* expected) const;
 
-    std::vector<TWordContainer> fLines;
+    // The whole file in UTF-8. It is walked once, from the front: a large file is read without a
+    // string per line or word.
+    std::string fText;
+    // The current line is fText from fLineBegin to fLineEnd, its line end left out. Its words end
+    // at fWordsEnd, before the blanks and control characters that close the line; the next word is
+    // looked for from fPosition. The next line starts at fNextLine, npos after the last line.
+    std::size_t fLineBegin = 0;
+    std::size_t fLineEnd = 0;
+    std::size_t fWordsEnd = 0;
+    std::size_t fPosition = 0;
+    std::size_t fNextLine = 0;
+    bool fPastLastLine = false;
     int Line = 0;
     int Item = 0;
 };

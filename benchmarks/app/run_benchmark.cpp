@@ -74,11 +74,44 @@ void openRunAndReadLargestProject(benchmark::State& state)
     fs::remove_all(folder);
 }
 
+// The last step alone: the plot-data file of the largest run read into the result plots. The
+// run is made once, before the timing.
+void readPlotDataOfLargestRun(benchmark::State& state)
+{
+    const fs::path folder = fs::temp_directory_path() / ("quarvo-read-benchmark-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const fs::path previous = fs::current_path();
+    const std::string projectFile = (folder / "largest.qv4d").string();
+    std::ofstream(projectFile, std::ios::binary) << largestProjectText(0, 0);
+
+    TInputTables tables;
+    TResultPlots plots;
+    PlotsOnlyWindow window(plots, tables);
+    SilentFeedback feedback;
+    OpenProgramData(tables, nullptr, projectFile, 1);
+    RunAnalysis(*ProgramData, QUARVO_LIBRARY_DIR, window, feedback);
+    const std::string plotDataFile = (folder / "largest.qv4p").string();
+    if (!window.ShowOutput)
+        state.SkipWithError(("the run gave no results: " + feedback.failure).c_str());
+    else
+        for (auto _ : state)
+            if (!ReadPlotData(plotDataFile, plots, *ProgramData, tables)) {
+                state.SkipWithError("the plot data were not read");
+                break;
+            }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(plotDataFile));
+    ProgramData.reset();
+    fs::current_path(previous);
+    fs::remove_all(folder);
+}
+
 }  // namespace
 
 // Arguments: print switch of the report (0 every element, 1 summary only), number of head loads.
 // A project holds one load method, so with head loads the program runs the loads and not the
 // file's 100 tip movements; the largest run is the one without head loads.
 BENCHMARK(openRunAndReadLargestProject)->Args({0, 0})->Args({1, 0})->Args({0, 50})->Unit(benchmark::kMillisecond);
+
+BENCHMARK(readPlotDataOfLargestRun)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

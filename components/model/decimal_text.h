@@ -8,5 +8,6 @@
 // decimal separator and fraction (at least one digit in all), and an optional exponent "e" or "E"
 // with an optional sign and at least one digit. No blanks, no thousands separators, no "inf" or
 // "nan". Gives nothing when the text is no such number. A number beyond the range of long double
-// gives an infinite value of its sign; one below the normal range gives zero.
+// gives an infinite value of its sign; one below the normal range gives zero. Every other number
+// gives the long double nearest to it, as the C library's conversion rounds.
 std::optional<long double> ParseDecimal(std::string_view text, char decimalSeparator);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -62,6 +63,18 @@ constexpr std::array<char16_t, 32> Windows1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Eight bytes at once, for the long runs of ASCII that most text files are.
+constexpr std::size_t AsciiBlockSize = sizeof(std::uint64_t);
+
+bool IsAsciiBlock(std::string_view text, std::size_t position)
+{
+    if (text.size() - position < AsciiBlockSize)
+        return false;
+    std::uint64_t block;
+    std::memcpy(&block, text.data() + position, AsciiBlockSize);
+    return (block & 0x8080808080808080u) == 0;
+}
+
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text)
@@ -116,6 +129,10 @@ bool IsValidUtf8(std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
+        if (IsAsciiBlock(text, position)) {
+            position += AsciiBlockSize;
+            continue;
+        }
         const auto lead = static_cast<std::uint8_t>(text[position]);
         if (lead < 0x80) {
             ++position;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -192,5 +193,54 @@ TEST_F(WordReaderTest, TakesUtf8LinesAsTheyAreAndOthersAsWindows1252)
     EXPECT_EQ(reader.ReadWord(), "Caf\xC3\xA9");
     EXPECT_EQ(reader.ReadWord(), "\xE2\x82\xAC");
 }
+
+TEST_F(WordReaderTest, LinesConvertedFromWindows1252KeepTheirPlaces)
+{
+    TWordReader reader(Write("Caf\xE9 1\r\n\r\n2 \x93three\x94\r\n4\r\n"));
+    EXPECT_EQ(reader.ReadWord(), "Caf\xC3\xA9");
+    EXPECT_EQ(reader.ReadInteger(), 1);
+    EXPECT_EQ(reader.ReadInteger(), 2);
+    EXPECT_EQ(reader.CurrentLine(), 2);
+    EXPECT_EQ(reader.CurrentLineWordCount(), 2);
+    EXPECT_EQ(MessageOf([&] { reader.ReadFloat(); }),
+              "Error on Line 3 Item 2\rA floating point number was expected but not found.");
+    EXPECT_EQ(reader.ReadInteger(), 4);
+}
+
+struct LinesCase {
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* out)
+{
+    for (unsigned char byte : c.bytes)
+        *out << std::hex << static_cast<int>(byte) << ' ';
+}
+
+class LineEndTest : public WordReaderTest, public ::testing::WithParamInterface<LinesCase> {};
+
+// Every line end closes a line; text after the last one is one more line.
+TEST_P(LineEndTest, SplitsTheFileIntoItsLines)
+{
+    TWordReader reader(Write(GetParam().bytes));
+    for (const std::string& line : GetParam().lines)
+        EXPECT_EQ(reader.ReadLine(), line);
+    EXPECT_EQ(MessageOf([&] { reader.ReadLine(); }), "This file either invalid or incomplete.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEndTest,
+    ::testing::Values(
+        LinesCase{"", {""}},
+        LinesCase{"\xEF\xBB\xBF", {""}},
+        LinesCase{"1 2", {"1 2"}},
+        LinesCase{"1 2\n", {"1 2"}},
+        LinesCase{"1 2\r\n", {"1 2"}},
+        LinesCase{"\r\n", {""}},
+        LinesCase{"1\n\n", {"1", ""}},
+        LinesCase{"1\r\n2", {"1", "2"}},
+        LinesCase{"1\r\r\n2\n", {"1\r", "2"}},
+        LinesCase{"Caf\xE9\r\n\xE9t\xE9\n", {"Caf\xC3\xA9", "\xC3\xA9t\xC3\xA9"}}));
 
 }  // namespace

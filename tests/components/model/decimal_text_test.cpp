@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
+
+#include <fpu_control.h>
 
 namespace {
 
@@ -74,5 +82,152 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"nan", '.', std::nullopt},
         DecimalCase{"0x10", '.', std::nullopt},
         DecimalCase{"1d3", '.', std::nullopt}));
+
+// The C library's conversion, which rounds correctly (to nearest) whatever the digits: the
+// reference for the quick conversion of short numbers.
+long double LibraryValue(std::string text)
+{
+    if (text.front() == '+')
+        text.erase(0, 1);
+    long double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(result.ec, std::errc()) << text;
+    return value;
+}
+
+// Equal to the last bit of the 64-bit significand, and in the sign of a zero.
+::testing::AssertionResult SameValue(const std::string& text, char separator, long double expected)
+{
+    const std::optional<long double> value = ParseDecimal(text, separator);
+    if (!value)
+        return ::testing::AssertionFailure() << '"' << text << "\" gave no number";
+    if (std::memcmp(&*value, &expected, 10) != 0) {
+        char got[64];
+        char want[64];
+        std::snprintf(got, sizeof got, "%La", *value);
+        std::snprintf(want, sizeof want, "%La", expected);
+        return ::testing::AssertionFailure() << '"' << text << "\" gave " << got << " instead of " << want;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ReadAsTheLibraryDoes(const std::string& text)
+{
+    return SameValue(text, '.', LibraryValue(text));
+}
+
+// Numbers at the edges of the quick conversion (19 digits, powers of ten up to 10^27) and just
+// beyond them, where the library's conversion takes over.
+TEST(ParseDecimalRounding, EdgesOfTheQuickConversion)
+{
+    const std::vector<std::string> texts{
+        "0", "-0", "+0", "-0.0e5", "0e-100", "-0.000", "0.1", "-0.1", "0.3", "2.5", "1.7976931348623157e308",
+        "9999999999999999999", "-9999999999999999999", "18446744073709551615", "18446744073709551616",
+        "18446744073709551617", "12345678901234567890123", "9223372036854775807", "9223372036854775808",
+        "1e27", "1e28", "1e-27", "1e-28", "9999999999999999999e27", "9999999999999999999e-27",
+        "9999999999999999999e28", "9999999999999999999e-28", ".9999999999999999999e-8", "1234567890.123456789",
+        "1234567890.1234567891", "0000000000000000000000000001.5", "0.0000000000000000000000000000123",
+        "1.0000000000000000000000000", "0.30000000000000000001", "4.0530E+02", "-7.916E+02", "7.131E-03",
+        "0.1000E+02", "1E-5", "5.", ".5", "1e+0", "1e-0", "1e0000000000000000000001", "3.4028235E+38",
+        "1.17549435E-38", "1.401298E-45", "1e-400", "1e400", "1e4931", "1e-4931"};
+    for (const std::string& text : texts)
+        EXPECT_TRUE(ReadAsTheLibraryDoes(text));
+}
+
+TEST(ParseDecimalRounding, AnySeparatorReadsAsThePoint)
+{
+    for (const std::string text : {"0.1", "-7.916E+02", "1234567890.1234567891", ".5"}) {
+        std::string withComma = text;
+        withComma[withComma.find('.')] = ',';
+        EXPECT_TRUE(SameValue(withComma, ',', LibraryValue(text)));
+    }
+}
+
+// Random texts of every shape of the grammar: 1 to 22 digits with or without leading zeros, a
+// point anywhere or none, exponents around the quick conversion's reach, and the engine's own
+// form of random values.
+std::vector<std::string> RandomDecimals(int count)
+{
+    std::mt19937_64 random(20210401);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) {
+        std::string text;
+        if (i % 2 == 0) {
+            text = std::string(below(3) == 0 ? "-" : below(2) == 0 ? "+" : "");
+            const int digits = 1 + below(22);
+            const int leadingZeros = below(4) == 0 ? below(6) : 0;
+            std::string mantissa(static_cast<std::size_t>(leadingZeros), '0');
+            for (int d = 0; d < digits; ++d)
+                mantissa += static_cast<char>('0' + below(10));
+            const int point = below(static_cast<int>(mantissa.size()) + 2) - 1;
+            if (point >= 0)
+                mantissa.insert(static_cast<std::size_t>(point), ".");
+            text += mantissa;
+            if (below(3) != 0)
+                text += std::string(below(2) == 0 ? "e" : "E") + (below(2) == 0 ? "-" : below(2) == 0 ? "+" : "")
+                        + std::to_string(below(45));
+        } else {
+            const long double value = std::ldexp(static_cast<long double>(random()), below(260) - 190);
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.*LE", below(20), below(2) == 0 ? value : -value);
+            text = buffer;
+        }
+        if (text == "+" || text == "-" || text.find_first_of("0123456789") == std::string::npos)
+            continue;
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(ParseDecimalRounding, RandomNumbersReadAsTheLibraryDoes)
+{
+    int failures = 0;
+    for (const std::string& text : RandomDecimals(200000)) {
+        const ::testing::AssertionResult same = ReadAsTheLibraryDoes(text);
+        EXPECT_TRUE(same);
+        if (!same && ++failures == 10)
+            break;
+    }
+}
+
+// Sets the x87 control word for the life of the object.
+class ControlWordScope {
+public:
+    explicit ControlWordScope(fpu_control_t word)
+    {
+        _FPU_GETCW(saved_);
+        _FPU_SETCW(word);
+    }
+    ~ControlWordScope() { _FPU_SETCW(saved_); }
+
+private:
+    fpu_control_t saved_;
+};
+
+// A library that leaves another rounding mode or a shorter precision behind changes no value: the
+// quick conversion steps aside for the library's, which rounds to nearest at full precision.
+TEST(ParseDecimalRounding, ControlWordLeftChangedChangesNoValue)
+{
+    const std::vector<std::string> texts = RandomDecimals(20000);
+    std::vector<long double> expected;
+    for (const std::string& text : texts)
+        expected.push_back(LibraryValue(text));
+    const fpu_control_t extendedToNearest = _FPU_DEFAULT;
+    for (const fpu_control_t word : {extendedToNearest | _FPU_RC_UP, extendedToNearest | _FPU_RC_DOWN,
+                                     extendedToNearest | _FPU_RC_ZERO,
+                                     (extendedToNearest & ~_FPU_EXTENDED) | _FPU_DOUBLE}) {
+        int failures = 0;
+        for (std::size_t i = 0; i < texts.size() && failures < 10; ++i) {
+            bool same = false;
+            {
+                const ControlWordScope scope(word);
+                same = SameValue(texts[i], '.', expected[i]);
+            }
+            EXPECT_TRUE(same) << texts[i] << " with control word " << std::hex << word;
+            failures += same ? 0 : 1;
+        }
+    }
+}
 
 }  // namespace

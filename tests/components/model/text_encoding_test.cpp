@@ -43,7 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"\xF4\x90\x80\x80", false},
         Utf8Case{"\xF5\x80\x80\x80", false},
         Utf8Case{"\x80", false},
-        Utf8Case{"\xC3\x28", false}));
+        Utf8Case{"\xC3\x28", false},
+        // Long ASCII runs are judged by blocks of eight bytes: a fault or a character on either
+        // side of a block's edge.
+        Utf8Case{"1234567890.5E+02   -1.5", true},
+        Utf8Case{"1234567\xE9 9", false},
+        Utf8Case{"12345678\xE9", false},
+        Utf8Case{"123456789012345\xE9", false},
+        Utf8Case{"1234567\xC3\xA9 123456789", true},
+        Utf8Case{"123456\xE2\x82\xAC" "1234567", true},
+        Utf8Case{"12345678\xE2\x82", false},
+        Utf8Case{"1234567812345678\x80", false}));
 
 TEST(Windows1252ToUtf8, ConvertsEveryByte)
 {
