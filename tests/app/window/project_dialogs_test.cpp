@@ -467,6 +467,27 @@ TEST_F(ProjectDialogsTest, TitleIsOneLineOfAtMost80Characters)
     EXPECT_EQ(title->TitleMemo->toPlainText(), "first second");
 }
 
+// A project file may bring a title longer than the memo lets the user type: looking at it changes
+// nothing, and typing never makes it longer.
+TEST_F(ProjectDialogsTest, LongStoredTitleIsShownAndKeptAsItIs)
+{
+    const std::string stored = "Pier 7, " + std::string(92, 'x');
+    ProgramData->Title = stored;
+    TdlgTitle* title = Open<TdlgTitle>();
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored);
+
+    title->FormDeactivate();
+    EXPECT_EQ(ProgramData->Title, stored);
+    EXPECT_FALSE(host.dataChanged);
+
+    title->TitleMemo->setFocus();
+    title->TitleMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(title->TitleMemo, "yz");
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored);
+    QTest::keyClick(title->TitleMemo, Qt::Key_Backspace);
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored.substr(0, stored.size() - 1));
+}
+
 TEST_F(ProjectDialogsTest, NewTitleMarksTheProjectChangedButTheDesignerDoesNot)
 {
     TdlgTitle* title = Open<TdlgTitle>();
