@@ -294,6 +294,22 @@ TEST_F(ProjectDialogsTest, SwitchingToATableWindowWithABadEntryKeepsTheDialogInF
     EXPECT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
 }
 
+// The click moves the focus to the button, where the field refuses its entry, and then opens the
+// table window, which deactivates the dialog before the field has taken the focus back.
+TEST_F(ProjectDialogsTest, ClickingTheTableButtonWithABadEntryReportsItOnce)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Type(pile->DataOD, "abc");
+
+    QTest::mouseClick(pile->EditDepths, Qt::LeftButton);
+    Settle();
+
+    EXPECT_EQ(Messages(), QStringList{"Entry could not be evaluated:\rinvalid character(s) in expression"});
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
+    EXPECT_EQ(ProgramData->OD, 0);
+}
+
 TEST_F(ProjectDialogsTest, DeactivationWritesTheValuesBackAndMarksTheProjectChanged)
 {
     TfrmMaterial* pile = OpenPileProperties();
