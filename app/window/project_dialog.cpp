@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 #include "child_window_host.h"
 #include "data_edit_field.h"
 #include "guarded_handler.h"
@@ -67,6 +69,15 @@ long double ProjectDialog::ValueOf(const DataEditField& field, long double curre
 
 bool ProjectDialog::FocusedFieldAccepts()
 {
+    // A field that has just refused its entry has told the user so; the control that took the
+    // focus from it (a button of the dialog) holds it only until the field takes it back.
+    // (The field class has no meta-object of its own: children are found as line edits.)
+    const QList<QLineEdit*> edits = findChildren<QLineEdit*>();
+    if (std::any_of(edits.begin(), edits.end(), [](QLineEdit* edit) {
+            const auto* field = dynamic_cast<const DataEditField*>(edit);
+            return field != nullptr && field->RefusalPending();
+        }))
+        return false;
     auto* field = dynamic_cast<DataEditField*>(fActiveControl.data());
     return field == nullptr || !field->isEnabled() || field->CloseQuery();
 }

@@ -53,7 +53,7 @@ protected:
 
 private:
     // The dialog's active control, when it is a numeric field, commits its entry; true when there
-    // is none or it was taken.
+    // is none or it was taken. False while a field's refusal of its entry is still pending.
     bool FocusedFieldAccepts();
     // Written back only what was loaded: fields that never showed the project's values hold
     // nothing of it.

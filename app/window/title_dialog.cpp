@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +27,15 @@ public:
         connect(this, &QPlainTextEdit::textChanged, this, [this] { KeepOneLine(); });
     }
 
+    // The title as the project holds it. A project file may bring a longer title than can be
+    // typed here; showing it must not change it.
+    void ShowTitle(const QString& title)
+    {
+        const QSignalBlocker loading(this);
+        setPlainText(title);
+        fAccepted = title;
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -45,7 +55,9 @@ private:
             if (c == '\n' || c == '\r' || c == '\t' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
                 c = ' ';
         }
-        line.truncate(TitleLength);
+        // Typing fills the memo up to its limit; a longer stored title may shrink but never grows.
+        line.truncate(std::max(TitleLength, static_cast<int>(fAccepted.size())));
+        fAccepted = line;
         if (line == text)
             return;
         const int position = std::min(textCursor().position(), static_cast<int>(line.size()));
@@ -54,6 +66,8 @@ private:
         cursor.setPosition(position);
         setTextCursor(cursor);
     }
+
+    QString fAccepted;
 };
 
 }  // namespace
@@ -81,7 +95,7 @@ void TdlgTitle::Load()
     TProgramData* data = Project();
     if (data == nullptr)
         return;
-    TitleMemo->setPlainText(QString::fromStdString(data->Title));
+    static_cast<TitleMemoEdit*>(TitleMemo)->ShowTitle(QString::fromStdString(data->Title));
     DataEdit1->setText(QString::fromStdString(data->Name1));
     if (!data->Date1.empty())
         DataEdit2->setText(QString::fromStdString(data->Date1));

@@ -10,6 +10,7 @@
 #include "evaluator.h"
 #include "format_settings.h"
 #include "general_format.h"
+#include "math_error.h"
 #include "unit_codes.h"
 
 namespace {
@@ -124,11 +125,12 @@ void TDataEdit::SetIntegerOnly(bool integerOnly)
         fIntegerOnly = false;
         return;
     }
-    const long double current = Number();
     fIntegerOnly = true;
-    // Clamping both limits into one range keeps their order.
+    // Clamping both limits into one range keeps their order. Pulling the value inside them reads
+    // the text, which raises the evaluator's error when it is no expression.
     fMinVal = IntegralLimit(fMinVal);
     fMaxVal = IntegralLimit(fMaxVal);
+    const long double current = Number();
     if (current < fMinVal || current > fMaxVal)
         SetNumber(current);
 }
@@ -139,10 +141,18 @@ void TDataEdit::SetHex(bool hex)
         fHex = false;
         return;
     }
-    const long double current = Number();
     fHex = true;
     fMinVal = IntegralLimit(fMinVal);
     fMaxVal = IntegralLimit(fMaxVal);
+    // A text that is no expression stays as it is; committing it will refuse it.
+    long double current;
+    try {
+        current = Number();
+    } catch (const EAssignError&) {
+        return;
+    } catch (const EMathError&) {
+        return;
+    }
     if (current < fMinVal || current > fMaxVal)
         SetNumber(current);
 }

@@ -45,10 +45,12 @@ public:
     void SetMaxVal(long double value);
 
     bool IntegerOnly() const { return fIntegerOnly; }
-    // Setting it brings both limits into the 32-bit range.
+    // Setting it brings both limits into the 32-bit range and then pulls the value inside them;
+    // a text that is no valid expression raises the evaluator's error after the flag is set.
     void SetIntegerOnly(bool integerOnly);
     bool Hex() const { return fHex; }
-    // Setting it brings both limits into the 32-bit range and shows the value in hexadecimal.
+    // Setting it brings both limits into the 32-bit range and pulls a readable value inside
+    // them; the value shows in hexadecimal from its next write or commit.
     void SetHex(bool hex);
 
     const std::string& Caption() const { return fCaption; }

@@ -46,6 +46,9 @@ public:
     // Commits the entry; the outcome is in OK.
     void Evaluate() { CloseQuery(); }
     bool OK() const { return fModel.OK(); }
+    // A refusal has been reported and the field has not yet taken the focus back: the entry
+    // stands refused, even while another control holds the focus for the moment.
+    bool RefusalPending() const { return fRefusalPending; }
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

@@ -294,6 +294,22 @@ TEST_F(ProjectDialogsTest, SwitchingToATableWindowWithABadEntryKeepsTheDialogInF
     EXPECT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
 }
 
+// The click moves the focus to the button, where the field refuses its entry, and then opens the
+// table window, which deactivates the dialog before the field has taken the focus back.
+TEST_F(ProjectDialogsTest, ClickingTheTableButtonWithABadEntryReportsItOnce)
+{
+    TfrmMaterial* pile = OpenPileProperties();
+    Type(pile->DataOD, "abc");
+
+    QTest::mouseClick(pile->EditDepths, Qt::LeftButton);
+    Settle();
+
+    EXPECT_EQ(Messages(), QStringList{"Entry could not be evaluated:\rinvalid character(s) in expression"});
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
+    EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
+    EXPECT_EQ(ProgramData->OD, 0);
+}
+
 TEST_F(ProjectDialogsTest, DeactivationWritesTheValuesBackAndMarksTheProjectChanged)
 {
     TfrmMaterial* pile = OpenPileProperties();
@@ -465,6 +481,27 @@ TEST_F(ProjectDialogsTest, TitleIsOneLineOfAtMost80Characters)
 
     title->TitleMemo->setPlainText("first\nsecond");
     EXPECT_EQ(title->TitleMemo->toPlainText(), "first second");
+}
+
+// A project file may bring a title longer than the memo lets the user type: looking at it changes
+// nothing, and typing never makes it longer.
+TEST_F(ProjectDialogsTest, LongStoredTitleIsShownAndKeptAsItIs)
+{
+    const std::string stored = "Pier 7, " + std::string(92, 'x');
+    ProgramData->Title = stored;
+    TdlgTitle* title = Open<TdlgTitle>();
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored);
+
+    title->FormDeactivate();
+    EXPECT_EQ(ProgramData->Title, stored);
+    EXPECT_FALSE(host.dataChanged);
+
+    title->TitleMemo->setFocus();
+    title->TitleMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(title->TitleMemo, "yz");
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored);
+    QTest::keyClick(title->TitleMemo, Qt::Key_Backspace);
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored.substr(0, stored.size() - 1));
 }
 
 TEST_F(ProjectDialogsTest, NewTitleMarksTheProjectChangedButTheDesignerDoesNot)

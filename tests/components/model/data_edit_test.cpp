@@ -175,6 +175,32 @@ TEST(DataEditLimits, UntypableTextLeavesTheLimitUnchanged)
     EXPECT_EQ(field.MaxVal(), 1.18973149535723176E+100L);
 }
 
+// The flags are stored whatever the text holds; only pulling the value inside the new limits
+// needs the text to be an expression.
+TEST(DataEditLimits, FlagsAreStoredWhileTheTextIsNoExpression)
+{
+    TDataEdit integral;
+    integral.SetText("abc");
+    EXPECT_THROW(integral.SetIntegerOnly(true), EAssignError);
+    EXPECT_TRUE(integral.IntegerOnly());
+    EXPECT_EQ(integral.MinVal(), -2147483648.0L);
+    EXPECT_EQ(integral.MaxVal(), 2147483647.0L);
+    EXPECT_EQ(integral.Text(), "abc");
+
+    TDataEdit hex;
+    hex.SetText("abc");
+    hex.SetHex(true);
+    EXPECT_TRUE(hex.Hex());
+    EXPECT_EQ(hex.MaxVal(), 2147483647.0L);
+    EXPECT_EQ(hex.Text(), "abc");
+
+    TDataEdit faulty;
+    faulty.SetText("1/0");
+    faulty.SetHex(true);
+    EXPECT_TRUE(faulty.Hex());
+    EXPECT_EQ(faulty.Text(), "1/0");
+}
+
 TEST(DataEditLimits, IntegerOnlyBringsTheDefaultLimitsIntoThe32BitRange)
 {
     TDataEdit field;
