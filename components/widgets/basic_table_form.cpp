@@ -16,6 +16,7 @@
 #include "assign_error.h"
 #include "child_window_host.h"
 #include "dax_const.h"
+#include "flag_scope.h"
 #include "grid_table.h"
 #include "grid_table_chart.h"
 #include "guarded_handler.h"
@@ -46,19 +47,6 @@ QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// Sets a flag for the life of a scope.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : fFlag(flag), fOld(std::exchange(flag, true)) {}
-    ~FlagScope() { fFlag = fOld; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& fFlag;
-    bool fOld;
-};
 
 }  // namespace
 

@@ -6,23 +6,9 @@
 
 #include <exception>
 #include <optional>
-#include <utility>
 
+#include "flag_scope.h"
 #include "prompter.h"
-
-namespace {
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : fFlag(flag), fOld(std::exchange(flag, true)) {}
-    ~FlagScope() { fFlag = fOld; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& fFlag;
-    bool fOld;
-};
-}  // namespace
 
 DataEditField::DataEditField(QWidget* parent) : QLineEdit(parent)
 {
