@@ -1,3 +1,4 @@
+#include "fake_network_interfaces.h"
 #include "local_address.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +8,6 @@
 #include <utility>
 
 namespace {
-
-class FakeInterfaces : public NetworkInterfaces {
-public:
-    explicit FakeInterfaces(QList<NetworkInterfaceAddresses> list) : fList(std::move(list)) {}
-    QList<NetworkInterfaceAddresses> interfaces() const override { return fList; }
-
-private:
-    QList<NetworkInterfaceAddresses> fList;
-};
 
 NetworkInterfaceAddresses Interface(bool up, bool loopback, const QStringList& addresses)
 {

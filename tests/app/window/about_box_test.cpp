@@ -13,21 +13,9 @@
 #include <memory>
 #include <utility>
 
+#include "fake_network_interfaces.h"
 #include "local_address.h"
 #include "settings_store.h"
-
-namespace {
-
-class FakeInterfaces : public NetworkInterfaces {
-public:
-    explicit FakeInterfaces(QList<NetworkInterfaceAddresses> list) : fList(std::move(list)) {}
-    QList<NetworkInterfaceAddresses> interfaces() const override { return fList; }
-
-private:
-    QList<NetworkInterfaceAddresses> fList;
-};
-
-}  // namespace
 
 // Receives the addresses the desktop is asked to open, instead of a browser or mail program.
 class AddressRecorder : public QObject {
