@@ -1,5 +1,6 @@
 #include "plot_form.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -71,6 +72,9 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("PlotForm"));
     setFont(PlotFont(BaseFontHeight(), 400));
+    // That font is the picture's base font; the menu bar keeps the desktop's menu font, as its
+    // drop-down menus do.
+    Menu->setFont(QApplication::font(Menu));
     // The size it has when restored, and on a desktop whose window manager does not maximize.
     if (const QScreen* display = screen())
         resize(display->availableGeometry().size() * 3 / 4);

@@ -66,6 +66,18 @@ TEST_F(PlotMenuTest, FixedItemsInOrderThenOnePerLegendRow)
         EXPECT_TRUE(item->isChecked());
 }
 
+// The window's font is the base font of its picture; its menu bar speaks in the desktop's menu
+// font, as the drop-down menus do.
+TEST_F(PlotMenuTest, MenuBarKeepsTheDesktopsMenuFont)
+{
+    Open(1);
+    const QFont desktops = QApplication::font(&Menu());
+    EXPECT_EQ(Menu().font().family(), desktops.family());
+    EXPECT_EQ(Menu().font().pointSizeF(), desktops.pointSizeF());
+    EXPECT_EQ(Menu().font().family(), Menu().PlotMenu->font().family());
+    EXPECT_NE(Menu().font().family(), form->font().family());
+}
+
 TEST_F(PlotMenuTest, OpeningTheMenuFollowsThePlot)
 {
     plot.ShowFontWidth = false;
