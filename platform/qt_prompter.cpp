@@ -59,6 +59,11 @@ QString QtPrompter::saveFileName(const QString& title, const QString& filter, co
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtFileFilter(filter).split(";;"));
     dialog.setDefaultSuffix(defaultSuffix);
+    // A name typed without extension takes the extension of the file type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, defaultSuffix](const QString& chosen) {
+        const QString suffix = nameFilterSuffix(chosen);
+        dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
+    });
     dialog.selectFile(proposedFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -75,4 +80,15 @@ QString qtFileFilter(const QString& pairedFilter)
         filters << parts[i] + (parts[i].contains('(') ? QString() : " (" + patterns + ")");
     }
     return filters.join(";;");
+}
+
+QString nameFilterSuffix(const QString& nameFilter)
+{
+    const qsizetype open = nameFilter.lastIndexOf('(');
+    const QString patterns = open < 0 ? nameFilter : nameFilter.mid(open + 1).chopped(nameFilter.endsWith(')') ? 1 : 0);
+    const QString first = patterns.section(' ', 0, 0, QString::SectionSkipEmpty);
+    if (!first.startsWith(QStringLiteral("*.")))
+        return {};
+    const QString suffix = first.mid(2);
+    return suffix.contains('*') || suffix.contains('?') ? QString() : suffix;
 }

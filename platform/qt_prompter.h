@@ -16,3 +16,6 @@ public:
 
 // Turns a filter of "Caption|pattern|Caption|pattern" pairs into Qt's ";;"-separated form.
 QString qtFileFilter(const QString& pairedFilter);
+// The extension a name filter such as "PNG (*.png)" gives a typed name without one; empty for a
+// filter of any extension ("*.*", "*").
+QString nameFilterSuffix(const QString& nameFilter);

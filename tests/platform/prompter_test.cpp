@@ -24,3 +24,13 @@ TEST(Prompter, RecorderReplacesAndRestoresTheProgramPrompter)
     }
     EXPECT_EQ(&prompter(), programPrompter);
 }
+
+TEST(Prompter, NameFilterGivesTheExtensionOfItsFirstPattern)
+{
+    EXPECT_EQ(nameFilterSuffix("PNG (*.png)"), "png");
+    EXPECT_EQ(nameFilterSuffix("Bitmap (*.bmp)"), "bmp");
+    EXPECT_EQ(nameFilterSuffix("Projects (*.qv4d *.qv3d)"), "qv4d");
+    EXPECT_EQ(nameFilterSuffix("All Files (*.*)"), "");
+    EXPECT_EQ(nameFilterSuffix("Programs (*)"), "");
+    EXPECT_EQ(nameFilterSuffix(""), "");
+}
