@@ -1,6 +1,7 @@
 #include "plot_data_reader.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "format_settings.h"
@@ -13,8 +14,13 @@
 
 namespace {
 
-// The library writes at most this many t-z curves.
+// The largest counts the computation library writes. A larger count is damage, refused before
+// anything is kept for it.
 constexpr int MaxTzCurves = 100;
+constexpr int MaxTzCurvePoints = 100;
+constexpr int MaxQwPoints = 50;
+constexpr int MaxTipMovements = 100;
+constexpr int MaxRowsPerTipMovement = 500;  // the increments of the pile
 constexpr long double InchesPerFoot = 12.0L;
 constexpr long double PoundsPerKip = 1000.0L;
 constexpr long double MillimetresPerMetre = 1000.0L;
@@ -79,7 +85,10 @@ private:
             const int points = fWords.ReadInteger();
             if (points < 1)
                 Fail("A t-z curve of the plot data has no points.");
+            if (points > MaxTzCurvePoints)
+                Fail("A t-z curve of the plot data has more points than the computation writes.");
             curve.depth = fWords.ReadFloat();
+            curve.points.reserve(static_cast<std::size_t>(points));
             for (int j = 0; j < points; ++j) {
                 const long double t = fWords.ReadFloat();
                 const long double z = fWords.ReadFloat();
@@ -106,7 +115,10 @@ private:
         const int count = fWords.ReadInteger();
         if (count < 0)
             Fail("The plot data hold a negative point count.");
+        if (count > MaxQwPoints)
+            Fail("The plot data hold more Q-w points than the computation writes.");
         std::vector<TFloatPoint> points;
+        points.reserve(static_cast<std::size_t>(count));
         for (int j = 0; j < count; ++j) {
             const long double q = fWords.ReadFloat();
             const long double w = fWords.ReadFloat();
@@ -126,8 +138,12 @@ private:
         fUnitFlag = fWords.ReadInteger();
         if (fTipMovements < 1)
             Fail("The plot data hold no tip movements.");
+        if (fTipMovements > MaxTipMovements)
+            Fail("The plot data hold more tip movements than the computation writes.");
         if (fRows < 1)
             Fail("The plot data hold no rows per tip movement.");
+        if (fRows > MaxRowsPerTipMovement)
+            Fail("The plot data hold more rows per tip movement than the computation writes.");
         if (fUnitFlag != 1 && fUnitFlag != 2)
             Fail("The plot data name no unit system.");
     }
@@ -139,6 +155,7 @@ private:
             long double depth, load, movement;
         };
         std::vector<Row> rows;
+        rows.reserve(static_cast<std::size_t>(fTipMovements) * static_cast<std::size_t>(fRows));
         for (int i = 0; i < fTipMovements; ++i)
             for (int j = 0; j < fRows; ++j) {
                 Row row;
@@ -194,6 +211,7 @@ private:
     void ReadSummary()
     {
         std::vector<TFloatPoint> points;
+        points.reserve(static_cast<std::size_t>(fTipMovements));
         for (int j = 1; j <= fTipMovements; ++j) {
             long double headLoad = fWords.ReadFloat();
             const long double headMovement = fWords.ReadFloat();
@@ -230,6 +248,10 @@ bool ReadPlotData(const std::string& fileName, TResultPlots& plots, const TProgr
     } catch (const EInOutError& failure) {
         if (error != nullptr)
             *error = failure.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        if (error != nullptr)
+            *error = OutOfMemoryText;
         return false;
     }
     return true;

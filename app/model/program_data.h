@@ -85,6 +85,8 @@ public:
 private:
     // Reads with the reader of the version; a read error is shown and marks the project.
     void ReadFile(const std::string& name, int version);
+    // Marks the project as read only in part and shows why.
+    void ReportReadError(const std::string& message);
     // The text of the project file. On the way the derived fields are set from the user's
     // choices and every layer-data table is trimmed to its two rows and numbered as its layer.
     std::string ProjectText();

@@ -3,6 +3,7 @@
 // layouts apart.
 
 #include <array>
+#include <new>
 
 #include "dax_const.h"
 #include "in_out_error.h"
@@ -297,10 +298,17 @@ void TProgramData::ReadFile(const std::string& name, int version)
         else
             reader.ReadOlderFormat(version);
     } catch (const EInOutError& error) {
-        fReadIncomplete = true;
-        if (fWindow != nullptr)
-            fWindow->ShowReadError(error.what());
+        ReportReadError(error.what());
+    } catch (const std::bad_alloc&) {
+        ReportReadError(OutOfMemoryText);
     }
     fTables.GrowToMinRows();
     fTables.SetDataChanged(false);
+}
+
+void TProgramData::ReportReadError(const std::string& message)
+{
+    fReadIncomplete = true;
+    if (fWindow != nullptr)
+        fWindow->ShowReadError(message);
 }

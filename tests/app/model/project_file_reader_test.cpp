@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <vector>
 
+#include "allocation_limit.h"
 #include "in_out_error.h"
 #include "input_tables.h"
 #include "program_data.h"
@@ -337,4 +339,27 @@ TEST_F(ProjectFileReaderTest, ATitleFromWindowsIsReadAsWindows1252)
     const std::string saved = ReadWholeFile(folder.File("pile.qv4d"));
     WriteWholeFile(folder.File("pile.qv4d"), "Caf\xE9 pier \x80" + saved.substr(saved.find("\r\n")));
     EXPECT_EQ(Open(folder.File("pile.qv4d")).Title, "Caf\xC3\xA9 pier \xE2\x82\xAC");
+}
+
+TEST_F(ProjectFileReaderTest, RunningOutOfMemoryIsAReadErrorThatKeepsTheTables)
+{
+    NewProgramData(tables, &hooks);
+    ProgramData->SetFileName(folder.File("pile.qv4d"));
+    ProgramData->Save();
+    // Blank lines after the project make the file larger than any allocation the limit lets through.
+    const std::string text = ReadWholeFile(folder.File("pile.qv4d")) + std::string(20000, '\n');
+    WriteWholeFile(folder.File("pile.qv4d"), text);
+    bool escaped = false;
+    {
+        const AllocationLimit limit(10000);
+        try {
+            Open(folder.File("pile.qv4d"));
+        } catch (const std::bad_alloc&) {
+            escaped = true;
+        }
+    }
+    EXPECT_FALSE(escaped);
+    EXPECT_EQ(hooks.readErrors, std::vector<std::string>{"There is not enough memory to read this file."});
+    EXPECT_TRUE(ProgramData->ReadIncomplete());
+    EXPECT_EQ(tables.TblAE2.RowCount(), 2);
 }
