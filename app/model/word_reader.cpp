@@ -31,16 +31,19 @@ std::string ReadWholeFile(const std::string& fileName)
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
         throw EInOutError(std::generic_category().message(errno));
-    // Read by blocks through the stream, which turns a read error (a folder, a failing disk) into
-    // its bad state instead of an exception of the buffer.
+    // Read through the stream, which turns a read error (a folder, a failing disk) into its bad
+    // state instead of an exception of the buffer: straight into one allocation when the size is
+    // known, then by blocks for whatever the file holds beyond it.
     std::string content;
-    // One allocation for the whole file, when its size is known.
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(fileName, sizeUnknown);
-    if (!sizeUnknown)
-        content.reserve(static_cast<std::size_t>(size));
+    if (!sizeUnknown) {
+        content.resize(static_cast<std::size_t>(size));
+        file.read(content.data(), static_cast<std::streamsize>(content.size()));
+        content.resize(static_cast<std::size_t>(file.gcount()));
+    }
     char block[65536];
-    while (file.read(block, sizeof block) || file.gcount() > 0)
+    while (file && (file.read(block, sizeof block) || file.gcount() > 0))
         content.append(block, static_cast<std::size_t>(file.gcount()));
     if (file.bad())
         throw EInOutError(std::generic_category().message(errno));
@@ -77,7 +80,7 @@ TWordReader::TWordReader(const std::string& fileName) : fText(ReadWholeFile(file
     // A file of valid UTF-8 has only valid lines, since a line end never falls inside a character.
     if (!IsValidUtf8(std::string_view(fText).substr(start)))
         ConvertNonUtf8Lines(start);
-    EnterLine(start);
+    fLineBegin = fPosition = start;
 }
 
 // Lines that are not valid UTF-8 are taken as Windows-1252 and stored in UTF-8; line ends stay
@@ -100,60 +103,110 @@ void TWordReader::ConvertNonUtf8Lines(std::size_t start)
     fText = std::move(converted);
 }
 
-void TWordReader::EnterLine(std::size_t begin)
-{
-    const LineBounds bounds = BoundsOfLine(fText, begin);
-    fLineBegin = begin;
-    fLineEnd = bounds.end;
-    fNextLine = bounds.next;
-    fWordsEnd = fLineEnd;
-    while (fWordsEnd > fLineBegin && IsBlankOrControl(fText[fWordsEnd - 1]))
-        --fWordsEnd;
-    fPosition = fLineBegin;
-}
-
 void TWordReader::NextLine()
 {
     ++Line;
     Item = 0;
-    if (fNextLine != std::string::npos) {
-        EnterLine(fNextLine);
+    const std::size_t lineEnd = fText.find('\n', fPosition);
+    if (lineEnd != std::string::npos && lineEnd + 1 < fText.size()) {
+        fLineBegin = fPosition = lineEnd + 1;
         return;
     }
     fPastLastLine = true;
-    fLineBegin = fLineEnd = fWordsEnd = fPosition = fText.size();
+    fLineBegin = fPosition = fText.size();
+}
+
+std::size_t TWordReader::LineEnd() const
+{
+    return BoundsOfLine(fText, fLineBegin).end;
+}
+
+std::size_t TWordReader::WordsEnd() const
+{
+    std::size_t end = LineEnd();
+    while (end > fLineBegin && IsBlankOrControl(fText[end - 1]))
+        --end;
+    return end;
+}
+
+bool TWordReader::RestOfLineIsBlank(std::size_t position) const
+{
+    for (; position < fText.size() && fText[position] != '\n'; ++position)
+        if (!IsBlankOrControl(fText[position]))
+            return false;
+    return true;
+}
+
+bool TWordReader::WordEndsAt(std::size_t position) const
+{
+    return position == fText.size() || IsWordSeparator(fText[position]) || RestOfLineIsBlank(position);
 }
 
 // The words of a line: blanks and control characters are dropped at both ends and before each
 // word; a word runs up to the next blank or tab.
-std::size_t TWordReader::WordStart(std::size_t position) const
-{
-    while (position < fWordsEnd && IsBlankOrControl(fText[position]))
-        ++position;
-    return position;
-}
-
 std::size_t TWordReader::WordEnd(std::size_t position) const
 {
-    while (position < fWordsEnd && !IsWordSeparator(fText[position]))
-        ++position;
-    return position;
+    std::size_t end = position;
+    while (end < fText.size() && !IsWordSeparator(fText[end]) && fText[end] != '\n')
+        ++end;
+    if (RestOfLineIsBlank(end))
+        while (end > position && IsBlankOrControl(fText[end - 1]))
+            --end;
+    return end;
 }
 
-std::string_view TWordReader::NextWord()
+std::size_t TWordReader::NextWordStart()
+{
+    // Mostly blanks lead to a word on the same line. The NUL after the text stops the blanks.
+    const char* const text = fText.c_str();
+    while (text[fPosition] == ' ')
+        ++fPosition;
+    if (!IsBlankOrControl(text[fPosition])) {
+        ++Item;
+        return fPosition;
+    }
+    return NextWordStartBeyondControls();
+}
+
+std::size_t TWordReader::NextWordStartBeyondControls()
 {
     for (;;) {
         if (fPastLastLine)
             throw EInOutError(IncompleteText);
-        fPosition = WordStart(fPosition);
-        if (fPosition < fWordsEnd)
+        while (fPosition < fText.size() && IsBlankOrControl(fText[fPosition]) && fText[fPosition] != '\n')
+            ++fPosition;
+        if (fPosition < fText.size() && fText[fPosition] != '\n')
             break;
         NextLine();
     }
-    const std::size_t begin = fPosition;
-    fPosition = WordEnd(begin);
     ++Item;
+    return fPosition;
+}
+
+std::string_view TWordReader::NextWord()
+{
+    const std::size_t begin = NextWordStart();
+    fPosition = WordEnd(begin);
     return std::string_view(fText).substr(begin, fPosition - begin);
+}
+
+// The number is read where the word starts, and the word is a number when the number ends where
+// the word does: one pass over the characters of the word.
+std::optional<long double> TWordReader::NextNumber()
+{
+    const std::size_t begin = NextWordStart();
+    const char* const text = fText.c_str();
+    long double value = 0;
+    if (const char* const numberEnd = ParseLeadingDecimal(text + begin, '.', value)) {
+        const auto end = static_cast<std::size_t>(numberEnd - text);
+        // Mostly a blank or the line end follows the number.
+        if (*numberEnd == ' ' || *numberEnd == '\n' || (IsBlankOrControl(*numberEnd) && WordEndsAt(end))) {
+            fPosition = end;
+            return value;
+        }
+    }
+    fPosition = WordEnd(begin);
+    return std::nullopt;
 }
 
 std::string TWordReader::ReadWord()
@@ -163,7 +216,7 @@ std::string TWordReader::ReadWord()
 
 long double TWordReader::ReadFloat()
 {
-    const std::optional<long double> value = ParseDecimal(NextWord(), '.');
+    const std::optional<long double> value = NextNumber();
     if (!value || !std::isfinite(*value))
         FailOnLastWord("A floating point number was expected but not found.");
     return *value;
@@ -171,7 +224,7 @@ long double TWordReader::ReadFloat()
 
 std::int32_t TWordReader::ReadInteger()
 {
-    const std::optional<long double> value = ParseDecimal(NextWord(), '.');
+    const std::optional<long double> value = NextNumber();
     if (!value || *value != std::trunc(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
         FailOnLastWord("An integer was expected but not found.");
     return static_cast<std::int32_t>(*value);
@@ -189,17 +242,27 @@ std::string TWordReader::ReadLine()
 {
     if (fPastLastLine)
         throw EInOutError(IncompleteText);
-    std::string line = fText.substr(fLineBegin, fLineEnd - fLineBegin);
+    const std::size_t lineEnd = LineEnd();
+    std::string line = fText.substr(fLineBegin, lineEnd - fLineBegin);
+    fPosition = lineEnd;
     NextLine();
     return line;
 }
 
 int TWordReader::CurrentLineWordCount() const
 {
+    const std::size_t wordsEnd = WordsEnd();
     int count = 0;
-    for (std::size_t position = WordStart(fLineBegin); position < fWordsEnd; position = WordStart(WordEnd(position)))
+    std::size_t position = fLineBegin;
+    for (;;) {
+        while (position < wordsEnd && IsBlankOrControl(fText[position]))
+            ++position;
+        if (position >= wordsEnd)
+            return count;
         ++count;
-    return count;
+        while (position < wordsEnd && !IsWordSeparator(fText[position]))
+            ++position;
+    }
 }
 
 void TWordReader::FailOnLastWord(const char* expected) const

@@ -191,6 +191,43 @@ TEST(ParseDecimalRounding, RandomNumbersReadAsTheLibraryDoes)
     }
 }
 
+// A number read where it stands in a longer text ends where the whole text of it would, with the
+// same value to the last bit; a text that is no number is never read as one of its own length.
+::testing::AssertionResult LeadingReadsAsWhole(const std::string& text, char separator)
+{
+    const std::optional<long double> whole = ParseDecimal(text, separator);
+    for (const char* after : {"", " 7", "\r\n", "x"}) {
+        const std::string longer = text + after;
+        long double value = 0;
+        const char* const end = ParseLeadingDecimal(longer.c_str(), separator, value);
+        const bool readWhole = end == longer.c_str() + text.size();
+        if (readWhole != whole.has_value())
+            return ::testing::AssertionFailure() << '"' << longer << "\" read " << (end ? end - longer.c_str() : -1)
+                                                 << " characters";
+        if (whole && std::memcmp(&value, &*whole, 10) != 0)
+            return ::testing::AssertionFailure() << '"' << longer << "\" gave another value";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ParseLeadingDecimal, ReadsAsTheWholeTextIsRead)
+{
+    std::vector<std::string> texts = RandomDecimals(50000);
+    for (const char* text : {"1.5", "-1.2340E+01", "5.000E-04", "0.0000E+00", "-0.0000E+00", "9.9999999999999999999E+02",
+                             "1.2345678901234567890E+00", "1.5E+123", "1.5E-28", "1.5E+27", "1.5E+1000", "1.5E+", "1.5E",
+                             "1.E+01", ".5E+01", "+1.5E+01", "1,5E+01", "1.5e+01", "12.5E+01", "1.5E+012", "0", "007",
+                             "", "-", ".", "e5", "1e", "--1", "0x10", "00000000000000000000001.5", "1e99999999999999999999"})
+        texts.push_back(text);
+    int failures = 0;
+    for (const std::string& text : texts)
+        for (const char separator : {'.', ','}) {
+            const ::testing::AssertionResult same = LeadingReadsAsWhole(text, separator);
+            EXPECT_TRUE(same);
+            if (!same && ++failures == 10)
+                return;
+        }
+}
+
 // Sets the x87 control word for the life of the object.
 class ControlWordScope {
 public:
