@@ -154,21 +154,15 @@ private:
         struct Row {
             long double depth, load, movement;
         };
-        std::vector<Row> rows;
-        rows.reserve(static_cast<std::size_t>(fTipMovements) * static_cast<std::size_t>(fRows));
-        for (int i = 0; i < fTipMovements; ++i)
-            for (int j = 0; j < fRows; ++j) {
-                Row row;
-                row.depth = fWords.ReadFloat();
-                row.load = fWords.ReadFloat();
-                row.movement = fWords.ReadFloat();
-                if (fUnitFlag == 1) {
-                    row.depth /= InchesPerFoot;
-                    row.load /= PoundsPerKip;
-                } else {
-                    row.movement *= MillimetresPerMetre;
-                }
-                rows.push_back(row);
+        std::vector<Row> rows(static_cast<std::size_t>(fTipMovements) * static_cast<std::size_t>(fRows));
+        static_assert(sizeof(Row) == 3 * sizeof(long double));
+        fWords.ReadFloats(std::span(&rows.front().depth, 3 * rows.size()));
+        for (Row& row : rows)
+            if (fUnitFlag == 1) {
+                row.depth /= InchesPerFoot;
+                row.load /= PoundsPerKip;
+            } else {
+                row.movement *= MillimetresPerMetre;
             }
         TGraphPlot& load = fPlots.pltLoad;
         TGraphPlot& disp = fPlots.pltDisp;
@@ -180,12 +174,16 @@ private:
         if (fProject.downdrag == 1)
             dispDown.SetLineCount(fTipMovements + 1);
         auto row = rows.begin();
-        for (int i = 0; i < fTipMovements; ++i)
+        for (int i = 0; i < fTipMovements; ++i) {
+            TLine& loadLine = *load.GetLines(i);
+            TLine& dispLine = *disp.GetLines(i);
+            TLine& dispDownLine = *dispDown.GetLines(i);
             for (int j = 0; j < fRows; ++j, ++row) {
-                load.GetData(i, j) = {row->load, row->depth};
-                disp.GetData(i, j) = {row->movement, row->depth};
-                dispDown.GetData(i, j) = {row->movement, row->depth};
+                loadLine.GetPoint(j) = {row->load, row->depth};
+                dispLine.GetPoint(j) = {row->movement, row->depth};
+                dispDownLine.GetPoint(j) = {row->movement, row->depth};
             }
+        }
     }
 
     // The soil settlement profile from the project's table, beside the pile's movements.

@@ -155,17 +155,29 @@ std::size_t TWordReader::WordEnd(std::size_t position) const
     return end;
 }
 
-std::size_t TWordReader::NextWordStart()
+inline std::size_t TWordReader::NextWordStart()
 {
-    // Mostly blanks lead to a word on the same line. The NUL after the text stops the blanks.
+    // Mostly blanks lead to a word, on the same line or after a line end that another line
+    // follows. The NUL after the text stops the blanks.
     const char* const text = fText.c_str();
-    while (text[fPosition] == ' ')
-        ++fPosition;
-    if (!IsBlankOrControl(text[fPosition])) {
-        ++Item;
-        return fPosition;
+    std::size_t position = fPosition;
+    for (;;) {
+        while (text[position] == ' ')
+            ++position;
+        if (!IsBlankOrControl(text[position])) {
+            fPosition = position;
+            ++Item;
+            return position;
+        }
+        const std::size_t lineEnd = text[position] == '\r' ? position + 1 : position;
+        if (text[lineEnd] != '\n' || lineEnd + 1 >= fText.size()) {
+            fPosition = position;
+            return NextWordStartBeyondControls();
+        }
+        fLineBegin = position = lineEnd + 1;
+        ++Line;
+        Item = 0;
     }
-    return NextWordStartBeyondControls();
 }
 
 std::size_t TWordReader::NextWordStartBeyondControls()
@@ -192,21 +204,22 @@ std::string_view TWordReader::NextWord()
 
 // The number is read where the word starts, and the word is a number when the number ends where
 // the word does: one pass over the characters of the word.
-std::optional<long double> TWordReader::NextNumber()
+inline bool TWordReader::NextNumber(long double& value)
 {
     const std::size_t begin = NextWordStart();
     const char* const text = fText.c_str();
-    long double value = 0;
     if (const char* const numberEnd = ParseLeadingDecimal(text + begin, '.', value)) {
         const auto end = static_cast<std::size_t>(numberEnd - text);
         // Mostly a blank or the line end follows the number.
-        if (*numberEnd == ' ' || *numberEnd == '\n' || (IsBlankOrControl(*numberEnd) && WordEndsAt(end))) {
+        const char next = *numberEnd;
+        if (next == ' ' || next == '\n' || (next == '\r' && numberEnd[1] == '\n')
+            || (IsBlankOrControl(next) && WordEndsAt(end))) {
             fPosition = end;
-            return value;
+            return true;
         }
     }
     fPosition = WordEnd(begin);
-    return std::nullopt;
+    return false;
 }
 
 std::string TWordReader::ReadWord()
@@ -216,18 +229,25 @@ std::string TWordReader::ReadWord()
 
 long double TWordReader::ReadFloat()
 {
-    const std::optional<long double> value = NextNumber();
-    if (!value || !std::isfinite(*value))
+    long double value = 0;
+    if (!NextNumber(value) || !std::isfinite(value))
         FailOnLastWord("A floating point number was expected but not found.");
-    return *value;
+    return value;
+}
+
+void TWordReader::ReadFloats(std::span<long double> values)
+{
+    for (long double& value : values)
+        if (!NextNumber(value) || !std::isfinite(value))
+            FailOnLastWord("A floating point number was expected but not found.");
 }
 
 std::int32_t TWordReader::ReadInteger()
 {
-    const std::optional<long double> value = NextNumber();
-    if (!value || *value != std::trunc(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
+    long double value = 0;
+    if (!NextNumber(value) || value != std::trunc(value) || value < -2147483648.0L || value > 2147483647.0L)
         FailOnLastWord("An integer was expected but not found.");
-    return static_cast<std::int32_t>(*value);
+    return static_cast<std::int32_t>(value);
 }
 
 std::int32_t TWordReader::ReadIntegerInRange(std::int32_t low, std::int32_t high, const char* expected)

@@ -9,7 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +21,8 @@ public:
 
     std::string ReadWord();
     long double ReadFloat();
+    // As many reals as values holds, as ReadFloat reads them one by one.
+    void ReadFloats(std::span<long double> values);
     // A number without fraction within the 32-bit range; "5.0" is taken as 5.
     std::int32_t ReadInteger();
     // An integer from low to high. A word that is no integer gets ReadInteger's message; an
@@ -53,8 +55,9 @@ private:
     // The same across control characters and line ends, and past the last line.
     std::size_t NextWordStartBeyondControls();
     std::string_view NextWord();
-    // The next word as a number, nothing when it is none; the reader stands after the word.
-    std::optional<long double> NextNumber();
+    // The next word as a number into value; false when it is none. The reader stands after the
+    // word.
+    bool NextNumber(long double& value);
     [[noreturn]] void FailOnLastWord(const char* expected) const;
 
     // The whole file in UTF-8, walked once from the front: words and numbers are taken where they

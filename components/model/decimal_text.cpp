@@ -206,8 +206,6 @@ const char* ParseCarefully(const char* text, char decimalSeparator, long double&
     return text + parts->length;
 }
 
-}  // namespace
-
 // The form the computation library writes every real in: an optional minus, one digit, the
 // point, up to 18 digits and a signed exponent of two digits ("-1.2340E+01"). Gives its end with
 // the number's mantissa and exponent as SplitLeadingDecimal takes them apart, or nullptr for any
@@ -241,15 +239,10 @@ const char* SplitLibraryForm(const char* text, char decimalSeparator, DecimalPar
 // Reads as SplitLeadingDecimal does, with the NUL at the end of the text standing in for a test
 // of its length and the values kept in registers: a number of at most 19 significant digits with
 // an exponent below 10000, as every file of the program holds them, converted quickly. Any other
-// is read carefully.
-const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long double& value)
+// is read carefully. Kept apart from the short path of the library's form, which so needs no
+// registers saved.
+[[gnu::noinline]] const char* ParseAnyLeadingDecimal(const char* text, char decimalSeparator, long double& value)
 {
-    DecimalParts parts;
-    if (const char* const end = SplitLibraryForm(text, decimalSeparator, parts);
-        end != nullptr && QuickConversionHolds(parts)) {
-        value = QuickValue(parts);
-        return end;
-    }
     const char* position = text;
     const bool negative = *position == '-';
     if (negative || *position == '+')
@@ -304,6 +297,19 @@ const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long do
                                                 : held / ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
     value = negative ? -magnitude : magnitude;
     return position;
+}
+
+}  // namespace
+
+const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long double& value)
+{
+    DecimalParts parts;
+    if (const char* const end = SplitLibraryForm(text, decimalSeparator, parts);
+        end != nullptr && QuickConversionHolds(parts)) {
+        value = QuickValue(parts);
+        return end;
+    }
+    return ParseAnyLeadingDecimal(text, decimalSeparator, value);
 }
 
 std::optional<long double> ParseDecimal(std::string_view text, char decimalSeparator)
