@@ -25,6 +25,11 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 
+# Inputs may grow to libFuzzer's default length (4096 bytes) unless a target needs more: plot data
+# reach the padding of the t-z curves and the counts of the library's limits only in files of some
+# size.
+declare -A max_len=([fuzz_plot_data]=131072)
+
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
@@ -41,8 +46,10 @@ run_target() {
   else
     work=$(mktemp -d)
   fi
+  local options=()
+  [ -z "${max_len[$target]:-}" ] || options+=(-max_len="${max_len[$target]}")
   "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
-    -close_fd_mask=2 -artifact_prefix="$artifacts/" "$work" "$corpus" >"$logs/$target.log" 2>&1 || status=$?
+    -close_fd_mask=2 -artifact_prefix="$artifacts/" "${options[@]}" "$work" "$corpus" >"$logs/$target.log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     mkdir -p fuzz/findings
     cp "$artifacts"/* fuzz/findings/ 2>/dev/null || true
