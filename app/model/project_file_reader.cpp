@@ -276,7 +276,7 @@ private:
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TInputTables& tables, IMainWindowHooks* window,
                                                            const std::string& name, int version)
 {
-    auto data = std::make_unique<TProgramData>(tables, window);
+    std::unique_ptr<TProgramData> data(new TProgramData(tables, window, ToBeRead{}));
     if (version <= 1)
         data->CreateFromFilev4(name);
     else
