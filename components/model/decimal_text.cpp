@@ -206,40 +206,10 @@ const char* ParseCarefully(const char* text, char decimalSeparator, long double&
     return text + parts->length;
 }
 
-// The form the computation library writes every real in: an optional minus, one digit, the
-// point, up to 18 digits and a signed exponent of two digits ("-1.2340E+01"). Gives its end with
-// the number's mantissa and exponent as SplitLeadingDecimal takes them apart, or nullptr for any
-// other form.
-const char* SplitLibraryForm(const char* text, char decimalSeparator, DecimalParts& parts)
-{
-    const char* position = text;
-    parts.negative = *position == '-';
-    if (parts.negative)
-        ++position;
-    unsigned digit = DigitValue(position[0]);
-    if (digit >= 10 || position[1] != decimalSeparator)
-        return nullptr;
-    std::uint64_t mantissa = digit;
-    const char* const fractionDigits = position += 2;
-    for (; (digit = DigitValue(*position)) < 10; ++position)
-        mantissa = mantissa * 10 + digit;
-    const std::ptrdiff_t fraction = position - fractionDigits;
-    if (fraction >= MantissaDigitLimit || position[0] != 'E' || (position[1] != '+' && position[1] != '-'))
-        return nullptr;
-    const unsigned tens = DigitValue(position[2]);
-    const unsigned units = DigitValue(position[3]);
-    if (tens >= 10 || units >= 10 || DigitValue(position[4]) < 10)
-        return nullptr;
-    const auto written = static_cast<long long>(tens * 10 + units);
-    parts.mantissa = mantissa;
-    parts.exponent = (position[1] == '-' ? -written : written) - fraction;
-    return position + 4;
-}
-
 // Reads as SplitLeadingDecimal does, with the NUL at the end of the text standing in for a test
 // of its length and the values kept in registers: a number of at most 19 significant digits with
 // an exponent below 10000, as every file of the program holds them, converted quickly. Any other
-// is read carefully. Kept apart from the short path of the library's form, which so needs no
+// is read carefully. Kept apart from the short path of the library's form, which so needs few
 // registers saved.
 [[gnu::noinline]] const char* ParseAnyLeadingDecimal(const char* text, char decimalSeparator, long double& value)
 {
@@ -301,13 +271,36 @@ const char* SplitLibraryForm(const char* text, char decimalSeparator, DecimalPar
 
 }  // namespace
 
+// First the form the computation library writes every real in: an optional minus, one digit, the
+// point, up to 17 digits and a signed exponent of two digits ("-1.2340E+01"). Its mantissa and
+// exponent are those SplitLeadingDecimal takes apart, and the mantissa, below 10^18, converts as
+// a signed integer.
 const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long double& value)
 {
-    DecimalParts parts;
-    if (const char* const end = SplitLibraryForm(text, decimalSeparator, parts);
-        end != nullptr && QuickConversionHolds(parts)) {
-        value = QuickValue(parts);
-        return end;
+    const char* position = text;
+    const bool negative = *position == '-';
+    position += negative ? 1 : 0;
+    unsigned digit = DigitValue(position[0]);
+    if (digit < 10 && position[1] == decimalSeparator) {
+        auto mantissa = static_cast<std::int64_t>(digit);
+        const char* const fractionDigits = position += 2;
+        for (; (digit = DigitValue(*position)) < 10; ++position)
+            mantissa = mantissa * 10 + digit;
+        const std::ptrdiff_t fraction = position - fractionDigits;
+        const unsigned tens = DigitValue(position[2]);
+        const unsigned units = DigitValue(position[3]);
+        if (position[0] == 'E' && (position[1] == '+' || position[1] == '-') && tens < 10 && units < 10
+            && DigitValue(position[4]) >= 10 && fraction < 18) {
+            const auto written = static_cast<std::ptrdiff_t>(tens * 10 + units);
+            const std::ptrdiff_t exponent = (position[1] == '-' ? -written : written) - fraction;
+            if (exponent >= -ExactPowerLimit && exponent <= ExactPowerLimit && RoundsToNearestAtFullPrecision()) {
+                const auto held = static_cast<long double>(mantissa);
+                const long double magnitude = exponent >= 0 ? held * ExactPowersOfTen[static_cast<std::size_t>(exponent)]
+                                                            : held / ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
+                value = negative ? -magnitude : magnitude;
+                return position + 4;
+            }
+        }
     }
     return ParseAnyLeadingDecimal(text, decimalSeparator, value);
 }
