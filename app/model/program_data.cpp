@@ -26,9 +26,10 @@ TProgramData::TProgramData(TInputTables& tables, IMainWindowHooks* window, ToBeR
 {
     if (fWindow != nullptr)
         fWindow->HideAll();
-    // The project is in English units already; this switches the tables back from SI.
-    SetUnits(1);
+    // The project is in English units already; this switches the tables back from SI. Emptied
+    // first, they convert no values of the project before.
     fTables.Empty();
+    SetUnits(1);
 }
 
 void TProgramData::SetUnits(int units)

@@ -282,19 +282,20 @@ const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long do
     position += negative ? 1 : 0;
     unsigned digit = DigitValue(position[0]);
     if (digit < 10 && position[1] == decimalSeparator) {
-        auto mantissa = static_cast<std::int64_t>(digit);
+        // Unsigned, so that the digits of a longer form, which is left to the general reading,
+        // wrap instead of overflowing.
+        std::uint64_t mantissa = digit;
         const char* const fractionDigits = position += 2;
         for (; (digit = DigitValue(*position)) < 10; ++position)
             mantissa = mantissa * 10 + digit;
         const std::ptrdiff_t fraction = position - fractionDigits;
-        const unsigned tens = DigitValue(position[2]);
-        const unsigned units = DigitValue(position[3]);
-        if (position[0] == 'E' && (position[1] == '+' || position[1] == '-') && tens < 10 && units < 10
-            && DigitValue(position[4]) >= 10 && fraction < 18) {
-            const auto written = static_cast<std::ptrdiff_t>(tens * 10 + units);
+        // Each character is looked at only after the one before proved no NUL.
+        if (fraction < 18 && position[0] == 'E' && (position[1] == '+' || position[1] == '-')
+            && DigitValue(position[2]) < 10 && DigitValue(position[3]) < 10 && DigitValue(position[4]) >= 10) {
+            const auto written = static_cast<std::ptrdiff_t>(DigitValue(position[2]) * 10 + DigitValue(position[3]));
             const std::ptrdiff_t exponent = (position[1] == '-' ? -written : written) - fraction;
             if (exponent >= -ExactPowerLimit && exponent <= ExactPowerLimit && RoundsToNearestAtFullPrecision()) {
-                const auto held = static_cast<long double>(mantissa);
+                const auto held = static_cast<long double>(static_cast<std::int64_t>(mantissa));
                 const long double magnitude = exponent >= 0 ? held * ExactPowersOfTen[static_cast<std::size_t>(exponent)]
                                                             : held / ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
                 value = negative ? -magnitude : magnitude;

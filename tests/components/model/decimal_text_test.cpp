@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <fpu_control.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -208,6 +211,45 @@ TEST(ParseDecimalRounding, RandomNumbersReadAsTheLibraryDoes)
             return ::testing::AssertionFailure() << '"' << longer << "\" gave another value";
     }
     return ::testing::AssertionSuccess();
+}
+
+// Text that ends right before a page no one may read: a reader that looks past the NUL at the
+// end faults.
+class TextBeforeAGuardPage {
+public:
+    explicit TextBeforeAGuardPage(const std::string& text)
+    {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        void* memory = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        memory_ = static_cast<char*>(memory);
+        size_ = 2 * page;
+        mprotect(memory_ + page, page, PROT_NONE);
+        text_ = memory_ + page - (text.size() + 1);
+        std::memcpy(text_, text.c_str(), text.size() + 1);
+    }
+    ~TextBeforeAGuardPage() { munmap(memory_, size_); }
+    TextBeforeAGuardPage(const TextBeforeAGuardPage&) = delete;
+    TextBeforeAGuardPage& operator=(const TextBeforeAGuardPage&) = delete;
+
+    const char* Text() const { return text_; }
+
+private:
+    char* memory_ = nullptr;
+    std::size_t size_ = 0;
+    char* text_ = nullptr;
+};
+
+TEST(ParseLeadingDecimal, ReadsNothingBeyondTheEndOfTheText)
+{
+    for (const char* text : {"1.5", "1.5E", "1.5E+", "1.5E+0", "1.5E+01", "-1.2340E-0", "1.", "1e", "7", "-", ""}) {
+        const TextBeforeAGuardPage guarded(text);
+        long double value = 0;
+        const char* const end = ParseLeadingDecimal(guarded.Text(), '.', value);
+        const std::optional<long double> whole = ParseDecimal(text, '.');
+        EXPECT_EQ(end == guarded.Text() + std::strlen(text), whole.has_value()) << text;
+    }
 }
 
 TEST(ParseLeadingDecimal, ReadsAsTheWholeTextIsRead)
