@@ -40,7 +40,10 @@ const std::string& PlotDataFile()
 // curve under downdrag.
 void CheckPlots(TResultPlots& plots, const TProgramData& project, const TInputTables& tables)
 {
-    Check(plots.pltTZcurves.LineCount() <= 100 && plots.pltTZcurves.Count() >= 2 && plots.pltTZcurves.Count() <= 100);
+    // Curves shorter than two points are padded to two; without curves the plot has no points.
+    const int tzCurves = plots.pltTZcurves.LineCount();
+    Check(tzCurves <= 100 && plots.pltTZcurves.Count() <= 100);
+    Check(tzCurves == 0 || plots.pltTZcurves.Count() >= 2);
     Check(plots.PltQW.Count() <= 50);
     const int tipMovements = plots.pltLoad.LineCount();
     Check(tipMovements >= 1 && tipMovements <= 100);
