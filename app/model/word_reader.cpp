@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -26,28 +28,51 @@ bool IsWordSeparator(char c)
     return c == ' ' || c == '\t';
 }
 
-std::string ReadWholeFile(const std::string& fileName)
+// The characters of a file with a NUL after them, read without first filling the memory they go
+// into.
+struct FileText {
+    std::unique_ptr<char[]> characters;
+    std::size_t size = 0;
+};
+
+FileText CopyOf(std::string_view text)
+{
+    FileText copy{std::make_unique_for_overwrite<char[]>(text.size() + 1), text.size()};
+    std::memcpy(copy.characters.get(), text.data(), text.size());
+    copy.characters[text.size()] = '\0';
+    return copy;
+}
+
+FileText ReadWholeFile(const std::string& fileName)
 {
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
         throw EInOutError(std::generic_category().message(errno));
     // Read through the stream, which turns a read error (a folder, a failing disk) into its bad
-    // state instead of an exception of the buffer: straight into one allocation when the size is
-    // known, then by blocks for whatever the file holds beyond it.
-    std::string content;
+    // state instead of an exception of the buffer: into one allocation when the size is known,
+    // a larger one whenever the file holds more.
     std::error_code sizeUnknown;
-    const auto size = std::filesystem::file_size(fileName, sizeUnknown);
-    if (!sizeUnknown) {
-        content.resize(static_cast<std::size_t>(size));
-        file.read(content.data(), static_cast<std::streamsize>(content.size()));
-        content.resize(static_cast<std::size_t>(file.gcount()));
+    const auto expected = std::filesystem::file_size(fileName, sizeUnknown);
+    // Room for the NUL, and for one character more than expected, so that the first read meets
+    // the end of a file of the expected size.
+    std::size_t room = sizeUnknown ? 65536 : static_cast<std::size_t>(expected) + 2;
+    FileText text{std::make_unique_for_overwrite<char[]>(room), 0};
+    for (;;) {
+        file.read(text.characters.get() + text.size, static_cast<std::streamsize>(room - 1 - text.size));
+        text.size += static_cast<std::size_t>(file.gcount());
+        if (!file)
+            break;
+        if (text.size == room - 1) {
+            room *= 2;
+            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), text.characters.get(), text.size);
+            text.characters = std::move(larger);
+        }
     }
-    char block[65536];
-    while (file && (file.read(block, sizeof block) || file.gcount() > 0))
-        content.append(block, static_cast<std::size_t>(file.gcount()));
     if (file.bad())
         throw EInOutError(std::generic_category().message(errno));
-    return content;
+    text.characters[text.size] = '\0';
+    return text;
 }
 
 // Where the line that starts at begin ends, without its line end (LF or CR LF; a CR at the end
@@ -73,12 +98,15 @@ LineBounds BoundsOfLine(std::string_view text, std::size_t begin)
 
 }  // namespace
 
-TWordReader::TWordReader(const std::string& fileName) : fText(ReadWholeFile(fileName))
+TWordReader::TWordReader(const std::string& fileName)
 {
+    FileText text = ReadWholeFile(fileName);
+    fStorage = std::move(text.characters);
+    fText = std::string_view(fStorage.get(), text.size);
     // A byte-order mark of a UTF-8 editor is no part of the first line.
-    const std::size_t start = std::string_view(fText).starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::size_t start = fText.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     // A file of valid UTF-8 has only valid lines, since a line end never falls inside a character.
-    if (!IsValidUtf8(std::string_view(fText).substr(start)))
+    if (!IsValidUtf8(fText.substr(start)))
         ConvertNonUtf8Lines(start);
     fLineBegin = fPosition = start;
 }
@@ -100,7 +128,9 @@ void TWordReader::ConvertNonUtf8Lines(std::size_t start)
             break;
         begin = bounds.next;
     }
-    fText = std::move(converted);
+    FileText copy = CopyOf(converted);
+    fStorage = std::move(copy.characters);
+    fText = std::string_view(fStorage.get(), copy.size);
 }
 
 void TWordReader::NextLine()
@@ -108,7 +138,7 @@ void TWordReader::NextLine()
     ++Line;
     Item = 0;
     const std::size_t lineEnd = fText.find('\n', fPosition);
-    if (lineEnd != std::string::npos && lineEnd + 1 < fText.size()) {
+    if (lineEnd != std::string_view::npos && lineEnd + 1 < fText.size()) {
         fLineBegin = fPosition = lineEnd + 1;
         return;
     }
@@ -159,7 +189,7 @@ inline std::size_t TWordReader::NextWordStart()
 {
     // Mostly blanks lead to a word, on the same line or after a line end that another line
     // follows. The NUL after the text stops the blanks.
-    const char* const text = fText.c_str();
+    const char* const text = fText.data();
     std::size_t position = fPosition;
     for (;;) {
         while (text[position] == ' ')
@@ -199,7 +229,7 @@ std::string_view TWordReader::NextWord()
 {
     const std::size_t begin = NextWordStart();
     fPosition = WordEnd(begin);
-    return std::string_view(fText).substr(begin, fPosition - begin);
+    return fText.substr(begin, fPosition - begin);
 }
 
 // The number is read where the word starts, and the word is a number when the number ends where
@@ -207,7 +237,7 @@ std::string_view TWordReader::NextWord()
 inline bool TWordReader::NextNumber(long double& value)
 {
     const std::size_t begin = NextWordStart();
-    const char* const text = fText.c_str();
+    const char* const text = fText.data();
     if (const char* const numberEnd = ParseLeadingDecimal(text + begin, '.', value)) {
         const auto end = static_cast<std::size_t>(numberEnd - text);
         // Mostly a blank or the line end follows the number.
@@ -263,7 +293,7 @@ std::string TWordReader::ReadLine()
     if (fPastLastLine)
         throw EInOutError(IncompleteText);
     const std::size_t lineEnd = LineEnd();
-    std::string line = fText.substr(fLineBegin, lineEnd - fLineBegin);
+    std::string line(fText.substr(fLineBegin, lineEnd - fLineBegin));
     fPosition = lineEnd;
     NextLine();
     return line;

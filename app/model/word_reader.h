@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,7 +64,9 @@ private:
     // The whole file in UTF-8, walked once from the front: words and numbers are taken where they
     // stand, without a string per line or word, and a line's bounds are looked for only when they
     // are asked for.
-    std::string fText;
+    std::unique_ptr<char[]> fStorage;
+    // The text ends with a NUL, after its last character.
+    std::string_view fText;
     // The current line starts at fLineBegin; the next word is looked for from fPosition.
     std::size_t fLineBegin = 0;
     std::size_t fPosition = 0;
