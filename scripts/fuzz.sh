@@ -33,10 +33,10 @@ declare -A max_len=([fuzz_plot_data]=131072)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
-# Runs one target; its log ends with the fuzzer's statistics. A run counts as hung after 60 s: the
-# largest table a project file may ask for (10000 layers, each with its nested table) takes that
-# order of time under the sanitizers, though about a second in a normal build. The checked-in corpus is only read;
-# new inputs go to a scratch folder (or the kept one) and findings to fuzz/findings/.
+# Runs one target; its log ends with the fuzzer's statistics. A run counts as hung after 60 s, far
+# beyond any input now that the readers refuse counts beyond what a table or the library takes. The
+# checked-in corpus is only read; new inputs go to a scratch folder (or the kept one) and findings
+# to fuzz/findings/.
 run_target() {
   local target=$1 corpus="$PWD/fuzz/corpus/${1#fuzz_}" work artifacts status=0
   artifacts=$(mktemp -d)
