@@ -1,7 +1,9 @@
 #include "plot_data_reader.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "format_settings.h"
@@ -151,18 +153,17 @@ private:
     // Block d: depth, load and movement of every element, from the tip up, per tip movement.
     void ReadElementRows()
     {
-        struct Row {
-            long double depth, load, movement;
-        };
-        std::vector<Row> rows(static_cast<std::size_t>(fTipMovements) * static_cast<std::size_t>(fRows));
-        static_assert(sizeof(Row) == 3 * sizeof(long double));
-        fWords.ReadFloats(std::span(&rows.front().depth, 3 * rows.size()));
-        for (Row& row : rows)
+        // Depth, load and movement of every row in one run of values, each written once.
+        const std::size_t count = 3 * static_cast<std::size_t>(fTipMovements) * static_cast<std::size_t>(fRows);
+        const auto storage = std::make_unique_for_overwrite<long double[]>(count);
+        const std::span<long double> values(storage.get(), count);
+        fWords.ReadFloats(values);
+        for (std::size_t row = 0; row < values.size(); row += 3)
             if (fUnitFlag == 1) {
-                row.depth /= InchesPerFoot;
-                row.load /= PoundsPerKip;
+                values[row] /= InchesPerFoot;
+                values[row + 1] /= PoundsPerKip;
             } else {
-                row.movement *= MillimetresPerMetre;
+                values[row + 2] *= MillimetresPerMetre;
             }
         TGraphPlot& load = fPlots.pltLoad;
         TGraphPlot& disp = fPlots.pltDisp;
@@ -173,15 +174,16 @@ private:
         }
         if (fProject.downdrag == 1)
             dispDown.SetLineCount(fTipMovements + 1);
-        auto row = rows.begin();
+        const long double* row = storage.get();
         for (int i = 0; i < fTipMovements; ++i) {
             TLine& loadLine = *load.GetLines(i);
             TLine& dispLine = *disp.GetLines(i);
             TLine& dispDownLine = *dispDown.GetLines(i);
-            for (int j = 0; j < fRows; ++j, ++row) {
-                loadLine.GetPoint(j) = {row->load, row->depth};
-                dispLine.GetPoint(j) = {row->movement, row->depth};
-                dispDownLine.GetPoint(j) = {row->movement, row->depth};
+            for (int j = 0; j < fRows; ++j, row += 3) {
+                const long double depth = row[0];
+                loadLine.GetPoint(j) = {row[1], depth};
+                dispLine.GetPoint(j) = {row[2], depth};
+                dispDownLine.GetPoint(j) = {row[2], depth};
             }
         }
     }
