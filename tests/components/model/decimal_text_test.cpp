@@ -252,6 +252,42 @@ TEST(ParseLeadingDecimal, ReadsNothingBeyondTheEndOfTheText)
     }
 }
 
+// Reals in the form the computation library writes them: "-1.2340E+01", with 0 to 19 digits after
+// the point and exponents within and beyond those that the quick conversion takes.
+std::vector<std::string> RandomLibraryForms(int count)
+{
+    std::mt19937_64 random(20211214);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) {
+        std::string text = below(2) == 0 ? "-" : "";
+        text += static_cast<char>('0' + below(10));
+        text += '.';
+        const int fraction = i % 4 == 0 ? below(20) : 3 + below(2);
+        for (int d = 0; d < fraction; ++d)
+            text += static_cast<char>('0' + below(10));
+        const int exponent = below(4) == 0 ? below(100) : below(31);
+        text += below(2) == 0 ? "E-" : "E+";
+        text += static_cast<char>('0' + exponent / 10);
+        text += static_cast<char>('0' + exponent % 10);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(ParseLeadingDecimal, ReadsTheLibrarysFormAsTheLibraryDoes)
+{
+    int failures = 0;
+    for (const std::string& text : RandomLibraryForms(100000)) {
+        const ::testing::AssertionResult same = LeadingReadsAsWhole(text, '.');
+        const ::testing::AssertionResult asLibrary = ReadAsTheLibraryDoes(text);
+        EXPECT_TRUE(same);
+        EXPECT_TRUE(asLibrary);
+        if ((!same || !asLibrary) && ++failures == 10)
+            break;
+    }
+}
+
 TEST(ParseLeadingDecimal, ReadsAsTheWholeTextIsRead)
 {
     std::vector<std::string> texts = RandomDecimals(50000);
@@ -303,6 +339,30 @@ TEST(ParseDecimalRounding, ControlWordLeftChangedChangesNoValue)
                 const ControlWordScope scope(word);
                 same = SameValue(texts[i], '.', expected[i]);
             }
+            EXPECT_TRUE(same) << texts[i] << " with control word " << std::hex << word;
+            failures += same ? 0 : 1;
+        }
+    }
+}
+
+// The short path of the library's form steps aside as well.
+TEST(ParseLeadingDecimal, ControlWordLeftChangedChangesNoValue)
+{
+    const std::vector<std::string> texts = RandomLibraryForms(5000);
+    std::vector<long double> expected;
+    for (const std::string& text : texts)
+        expected.push_back(LibraryValue(text));
+    const fpu_control_t extendedToNearest = _FPU_DEFAULT;
+    for (const fpu_control_t word : {extendedToNearest | _FPU_RC_UP, extendedToNearest | _FPU_RC_ZERO,
+                                     (extendedToNearest & ~_FPU_EXTENDED) | _FPU_DOUBLE}) {
+        int failures = 0;
+        for (std::size_t i = 0; i < texts.size() && failures < 10; ++i) {
+            long double value = 0;
+            {
+                const ControlWordScope scope(word);
+                ParseLeadingDecimal(texts[i].c_str(), '.', value);
+            }
+            const bool same = std::memcmp(&value, &expected[i], 10) == 0;
             EXPECT_TRUE(same) << texts[i] << " with control word " << std::hex << word;
             failures += same ? 0 : 1;
         }
