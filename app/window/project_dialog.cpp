@@ -91,8 +91,8 @@ void ProjectDialog::WriteBackLoaded()
 
 bool ProjectDialog::event(QEvent* event)
 {
-    // Any other deactivation is the whole program losing the activation, which leaves the dialog
-    // the active child.
+    // Only the main window's child deactivation asks for the values. Qt's own, when the whole
+    // program loses the activation, leaves the dialog the active child with its entry pending.
     if (IsChildDeactivation(*event) && !fClosed) {
         if (FormDeactivate()) {
             fActive = false;
