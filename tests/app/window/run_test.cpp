@@ -280,3 +280,26 @@ TEST_F(RunTest, AfterARunTheLoadSettlementPlotOpens)
 }
 
 }  // namespace
+
+namespace {
+
+// Windows that are only looked at, before and after a run, leave the project as the run saved it:
+// closing the program then asks nothing.
+TEST_F(RunTest, LookingAtWindowsAroundARunLeavesTheProjectUnchanged)
+{
+    TMainForm& window = StartWithProject();
+    for (QAction* look : {window.Menus().SoilLayerCoordinates1, window.Menus().TipMovement1, window.Menus().CompRun,
+                          window.Menus().ViewSoilLayerCoordinates1, window.Menus().Settlements1,
+                          window.Menus().SpeedButton10, window.Menus().ViewSoilLayerCoordinates1}) {
+        look->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.DataChanged()) << look->objectName().toStdString();
+    }
+    const std::string saved = ReadFile(Output(".qv4d"));
+    fPrompter->messages.clear();
+    window.close();
+    EXPECT_TRUE(fPrompter->messages.isEmpty()) << fPrompter->messages.join("|").toStdString();
+    EXPECT_EQ(ReadFile(Output(".qv4d")), saved);
+}
+
+}  // namespace
