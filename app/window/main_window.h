@@ -52,6 +52,7 @@ public:
     void ShowReadError(const std::string& message) override;
     bool SaveProjectAs() override;
     void ReadResults(const std::string& plotDataFile) override;
+    void DiscardResults() override { ShowOutput = false; }
     // Enables the toolbar's buttons by the project's state; called after every change of it.
     void CheckSpeedButtons() override;
 
