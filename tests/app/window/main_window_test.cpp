@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -254,6 +256,29 @@ TEST_F(MainWindowTest, ADroppedProjectIsOpened)
     QDropEvent other(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &other);
     EXPECT_EQ(ProgramData->FileName(), pile);
+}
+
+// Only files are opened when dropped: a folder or a pipe named like a project is refused as the
+// drag enters, and a drop of one leaves the open project and says nothing.
+TEST_F(MainWindowTest, ADroppedFolderOrPipeIsNotOpened)
+{
+    const std::string pile = CopyFixture("minimal_clay.qv4d", "pile.qv4d");
+    TMainForm& window = Start({QString::fromStdString(pile)});
+    fs::create_directory(Project("folder.qv4d"));
+    ASSERT_EQ(::mkfifo(Project("pipe.qv4d").c_str(), 0600), 0);
+    for (const char* name : {"folder.qv4d", "pipe.qv4d"}) {
+        SCOPED_TRACE(name);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Project(name)))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        EXPECT_EQ(ProgramData->FileName(), pile);
+        EXPECT_EQ(Caption(window), "QUARVO 2021.4.1 - Pile");
+        EXPECT_TRUE(fPrompter->messages.isEmpty()) << fPrompter->messages.join("|").toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, AProjectWithResultsEnablesTheResultButtons)
