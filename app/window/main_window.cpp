@@ -233,8 +233,7 @@ bool TMainForm::OpenByExtension(const std::string& fileName)
     const int version = ProjectFormatVersion(fileName);
     if (version == 0)
         return false;
-    OpenFileName(fileName, version);
-    return true;
+    return OpenFileName(fileName, version);
 }
 
 void TMainForm::UpdateCaption()

@@ -228,6 +228,35 @@ TEST_F(MainWindowTest, TheRecentListKeepsTenAndTheSettingsFollow)
     EXPECT_EQ(recent.PrevFile()[4], Project("pile7.qv4d"));
 }
 
+// A recent file that is gone, or that became a folder, cannot be opened: the message names it, and
+// the project that was open stays open, with its caption and its data.
+TEST_F(MainWindowTest, ARecentFileThatCannotBeOpenedLeavesTheOpenProject)
+{
+    const std::string gone = CopyFixture("minimal_clay.qv4d", "gone.qv4d");
+    const std::string folder = CopyFixture("minimal_clay.qv4d", "folder.qv4d");
+    const std::string pile = CopyFixture("eight_field_layers.qv4d", "pile.qv4d");
+    TMainForm& window = Start({QString::fromStdString(gone)});
+    window.OpenFileName(folder, 1);
+    window.OpenFileName(pile, 1);
+    const std::string title = ProgramData->Title;
+    fs::remove(gone);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    // The recent list holds pile, folder, gone.
+    for (const auto& [item, name] : {std::pair{2, gone}, std::pair{1, folder}}) {
+        SCOPED_TRACE(name);
+        fPrompter->messages.clear();
+        emit window.Menus().FileMenu->aboutToShow();
+        window.Menus().RecentFiles[static_cast<std::size_t>(item)]->trigger();
+        ASSERT_EQ(fPrompter->messages.size(), 1);
+        EXPECT_TRUE(fPrompter->messages[0].contains(QString::fromStdString(name))) << fPrompter->messages[0].toStdString();
+        EXPECT_EQ(Caption(window).toStdString(), "QUARVO 2021.4.1 - Pile");
+        EXPECT_EQ(ProgramData->FileName(), pile);
+        EXPECT_EQ(ProgramData->Title, title);
+        EXPECT_FALSE(ProgramData->NeedsSaveAs());
+    }
+}
+
 TEST_F(MainWindowTest, OpeningTheFirstRecentFileLeavesListAndSettingsUntouched)
 {
     const std::string pile = CopyFixture("minimal_clay.qv4d", "pile.qv4d");
