@@ -11,11 +11,29 @@ bool startProgram(const QString& program, const QStringList& arguments)
 
 bool openWithDesktop(const QString& filePath) { return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath)); }
 
-bool openAddressWithDesktop(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }
-
-bool openInTextEditor(const QString& editorProgram, const QString& filePath)
+void openWithDesktopOrElse(const QString& filePath, std::function<void()> whenItCannot)
 {
-    if (editorProgram.trimmed().isEmpty())
-        return openWithDesktop(filePath);
-    return startProgram(editorProgram, {filePath});
+    // The opener may run the file's program in its own place and end only when that ends, so it
+    // gets no parent: the program's end must not take the user's editor with it. Its output goes
+    // where ours goes, so that no pipe to us breaks when we end first.
+    auto* opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({filePath});
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, whenItCannot](int exitCode, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             whenItCannot();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, whenItCannot](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        whenItCannot();
+    });
+    opener->start();
 }
+
+bool openAddressWithDesktop(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }

@@ -18,12 +18,11 @@
 #include "general_format.h"
 #include "guarded_handler.h"
 #include "preview_chart.h"
-#include "process_start.h"
 #include "prompter.h"
 #include "segment_view.h"
 #include "table_text_exchange.h"
 #include "table_window_rules.h"
-#include "text_editor_setting.h"
+#include "text_file_opening.h"
 
 namespace {
 
@@ -259,8 +258,7 @@ void TTableChartForm::BtnBrowseClick()
 
 void TTableChartForm::BtnEditClick()
 {
-    if (!openInTextEditor(TextEditorProgram(), FileNameEdit->text()))
-        prompter().information(QStringLiteral("An error occurred in running the Word Processor"));
+    OpenTextFile(FileNameEdit->text());
 }
 
 void TTableChartForm::BtnReadClick()

@@ -369,7 +369,9 @@ TEST_F(ChartWindowTest, EditorThatCannotStartIsReported)
     form->FileNameEdit->setText(name);
     QTest::mouseClick(form->BtnEdit, Qt::LeftButton);
     SetTextEditorProgram(QString());
-    EXPECT_EQ(prompts->messages, QStringList{"An error occurred in running the Word Processor"});
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages[0].startsWith("An error occurred in running the Word Processor\n"));
+    EXPECT_TRUE(prompts->messages[0].contains(folder.filePath("no-such-editor")));
 }
 
 TEST_F(ChartWindowTest, ClosingCommitsTheEditedCellOrStaysOpen)
