@@ -339,6 +339,29 @@ TEST_F(ChartWindowTest, ReadingStopsAtMaxRows)
     EXPECT_EQ(form->RowsVisible(), 5);
 }
 
+// A file is read only as far as the table can take rows from it: the rows are followed here by
+// more data than the machine could hold, as a sparse file that takes no room on disk.
+TEST_F(ChartWindowTest, ReadingEndsWhereTheTableIsFull)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("huge.dat");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 150; ++i)
+        file.write(QByteArray::number(i) + " " + QByteArray::number(i * 2) + "\r\n");
+    ASSERT_TRUE(file.resize(qint64{1} << 40));
+    file.close();
+
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join('\n').toStdString();
+    ASSERT_EQ(curve.table.RowCount(), 100);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 99), 198);
+}
+
 TEST_F(ChartWindowTest, BrowseTakesTheChosenFile)
 {
     QTemporaryDir folder;
