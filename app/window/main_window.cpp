@@ -79,7 +79,7 @@ TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, std::string
       fSideView(*fWorkspace, fTables)
 {
     setAcceptDrops(true);
-    setWindowIcon(ToolbarIconImage(ToolbarIcon::SoilProfile));
+    setWindowIcon(ToolbarIconImage(ProgramIcon));
     setCentralWidget(fWorkspace);
     statusBar()->setSizeGripEnabled(true);
     fWorkspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
