@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "help_files.h"
 #include "main_window_fixture.h"
@@ -45,6 +46,25 @@ public:
     Q_INVOKABLE void open(const QUrl& address) { addresses << address; }
 
     QList<QUrl> addresses;
+};
+
+// A desktop that has no program for any file, for the life of a test; it records what it was
+// asked to open.
+class DesktopWithoutPrograms {
+public:
+    DesktopWithoutPrograms()
+        : fPrevious(SetDesktopFileOpener([this](const QString& file, const std::function<void()>& whenItCannot) {
+              asked << file;
+              whenItCannot();
+          }))
+    {
+    }
+    ~DesktopWithoutPrograms() { SetDesktopFileOpener(std::move(fPrevious)); }
+
+    QStringList asked;
+
+private:
+    DesktopFileOpener fPrevious;
 };
 
 class CommandsTest : public MainWindowTest {
@@ -180,21 +200,18 @@ TEST_F(CommandsTest, AnEditorThatCannotBeStartedIsReported)
 // program, read-only, in a fixed-pitch font without wrapping so that the report's columns line up.
 TEST_F(CommandsTest, WithoutEditorAFileTheDesktopCannotOpenIsShownInTheProgram)
 {
-    QStringList askedDesktop;
-    const DesktopFileOpener previous =
-        SetDesktopFileOpener([&askedDesktop](const QString& file, const std::function<void()>& whenItCannot) {
-            askedDesktop << file;
-            whenItCannot();
-        });
+    DesktopWithoutPrograms desktop;
     const std::string pile = CopyFixture("golden_downdrag_si.qv4d", "pile.qv4d");
     const std::string report = CopyFixture("golden_downdrag_si.qv4o", "pile.qv4o");
+    const std::string notes = Project("pile.qv4r");
+    std::ofstream(notes) << "Run notes\r\n";
     TMainForm& window = StartWithEmptyWorkspace({QString::fromStdString(pile)});
     ASSERT_TRUE(window.WordProcessor().isEmpty());
     const struct {
         QAction* command;
         std::string file;
     } commands[] = {{window.Menus().CompOutput, report}, {window.Menus().SpeedButton5, report},
-                    {window.Menus().CompInput, pile}};
+                    {window.Menus().CompInput, pile}, {window.Menus().CompKernel, notes}};
     for (const auto& [command, file] : commands) {
         command->trigger();
         const QList<QMdiSubWindow*> children = window.Workspace().subWindowList();
@@ -218,9 +235,29 @@ TEST_F(CommandsTest, WithoutEditorAFileTheDesktopCannotOpenIsShownInTheProgram)
         window.Workspace().closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(askedDesktop.size(), 3);
+    EXPECT_EQ(desktop.asked.size(), 4);
+
+    // Asked again, the window of the file shows it as it is now, after another run.
+    window.Menus().CompOutput->trigger();
+    std::ofstream(report, std::ios::trunc) << "Another run\r\n";
+    window.Menus().CompOutput->trigger();
+    const QList<QMdiSubWindow*> children = window.Workspace().subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(dynamic_cast<const TTextFileViewer&>(*children[0]->widget()).Text->toPlainText(), "Another run\n");
     EXPECT_TRUE(fPrompter->messages.isEmpty());
-    SetDesktopFileOpener(previous);
+}
+
+// The toolbar's button is there before any run: with no report yet, the user is told so.
+TEST_F(CommandsTest, WithoutEditorAReportNotYetWrittenIsReported)
+{
+    DesktopWithoutPrograms desktop;
+    const std::string pile = CopyFixture("minimal_clay.qv4d", "pile.qv4d");
+    TMainForm& window = StartWithEmptyWorkspace({QString::fromStdString(pile)});
+    window.Menus().SpeedButton5->trigger();
+    ASSERT_EQ(fPrompter->messages.size(), 1);
+    EXPECT_TRUE(fPrompter->messages[0].startsWith(QString::fromStdString(Project("pile.qv4o")) + ": "))
+        << fPrompter->messages[0].toStdString();
+    EXPECT_TRUE(window.Workspace().subWindowList().isEmpty());
 }
 
 TEST_F(CommandsTest, TheEditorGetsTheFileAsItsOneArgument)
