@@ -1,5 +1,6 @@
 #include "process_start.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
@@ -13,10 +14,11 @@ bool openWithDesktop(const QString& filePath) { return QDesktopServices::openUrl
 
 void openWithDesktopOrElse(const QString& filePath, std::function<void()> whenItCannot)
 {
-    // The opener may run the file's program in its own place and end only when that ends, so it
-    // gets no parent: the program's end must not take the user's editor with it. Its output goes
-    // where ours goes, so that no pipe to us breaks when we end first.
-    auto* opener = new QProcess;
+    // The opener may wait for the program it started, the user's editor, until that ends. The
+    // editor is the opener's child, not ours, and outlives it, so the opener can belong to the
+    // application and be let go with it. Its output goes where ours goes, so that no pipe to us
+    // breaks when we end first.
+    auto* opener = new QProcess(QCoreApplication::instance());
     opener->setProgram(QStringLiteral("xdg-open"));
     opener->setArguments({filePath});
     opener->setProcessChannelMode(QProcess::ForwardedChannels);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 // Qt's margins of a status line's message: before it, and after it for the size grip.
 constexpr int LeadingMargin = 6;

@@ -1,7 +1,9 @@
 #include "process_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -77,21 +79,19 @@ TEST_P(DesktopOpenerTest, AFailureOfTheOpenerIsReported)
     bool failed = false;
     openWithDesktopOrElse(file, [&failed] { failed = true; });
 
-    if (GetParam().opened) {
-        ASSERT_TRUE(appearsWithin(record, 5000));
-        QTest::qWait(300);
-        EXPECT_FALSE(failed) << "while the opener runs or after it succeeded";
-    } else {
-        EXPECT_TRUE(QTest::qWaitFor([&failed] { return failed; }, 5000));
-    }
     if (GetParam().opener != nullptr) {
+        ASSERT_TRUE(appearsWithin(record, 5000));
         QFile opened(record);
         ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromLocal8Bit(opened.readAll()), file);
+        if (GetParam().opened) {
+            EXPECT_FALSE(failed) << "while the opener runs or after it succeeded";
+        }
     }
     // An opener still showing the file ends, and so does the watch on it.
     QFile(release).open(QIODevice::WriteOnly);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); },
+                                10000));
     EXPECT_EQ(failed, !GetParam().opened);
 }
 
