@@ -18,11 +18,11 @@
 #include <iterator>
 #include <utility>
 
+#include "desktop_without_programs.h"
 #include "help_files.h"
 #include "main_window_fixture.h"
 #include "program_data.h"
 #include "program_version.h"
-#include "text_file_opening.h"
 #include "text_file_viewer.h"
 
 namespace {
@@ -46,25 +46,6 @@ public:
     Q_INVOKABLE void open(const QUrl& address) { addresses << address; }
 
     QList<QUrl> addresses;
-};
-
-// A desktop that has no program for any file, for the life of a test; it records what it was
-// asked to open.
-class DesktopWithoutPrograms {
-public:
-    DesktopWithoutPrograms()
-        : fPrevious(SetDesktopFileOpener([this](const QString& file, const std::function<void()>& whenItCannot) {
-              asked << file;
-              whenItCannot();
-          }))
-    {
-    }
-    ~DesktopWithoutPrograms() { SetDesktopFileOpener(std::move(fPrevious)); }
-
-    QStringList asked;
-
-private:
-    DesktopFileOpener fPrevious;
 };
 
 class CommandsTest : public MainWindowTest {

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,7 +14,9 @@
 #include "assign_error.h"
 #include "preview_chart.h"
 #include "table_window_fixture.h"
+#include "desktop_without_programs.h"
 #include "text_editor_setting.h"
+#include "text_file_viewer.h"
 
 namespace {
 
@@ -395,6 +399,36 @@ TEST_F(ChartWindowTest, EditorThatCannotStartIsReported)
     ASSERT_EQ(prompts->messages.size(), 1);
     EXPECT_TRUE(prompts->messages[0].startsWith("An error occurred in running the Word Processor\n"));
     EXPECT_TRUE(prompts->messages[0].contains(folder.filePath("no-such-editor")));
+}
+
+// With no editor set, a data file that the desktop has no program for is shown by the program.
+TEST_F(ChartWindowTest, WithoutEditorTheDataFileIsShownInTheProgram)
+{
+    DesktopWithoutPrograms desktop;
+    QTemporaryDir folder;
+    const QString name = folder.filePath("data.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1, 2\r\n3, 4\r\n");
+    file.close();
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnEdit, Qt::LeftButton);
+    EXPECT_EQ(desktop.asked, QStringList{name});
+    const auto viewers = [] {
+        QList<TTextFileViewer*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* viewer = dynamic_cast<TTextFileViewer*>(window))
+                found << viewer;
+        return found;
+    }();
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0]->Text->toPlainText(), "1, 2\n3, 4\n");
+    EXPECT_TRUE(viewers[0]->Text->isReadOnly());
+    EXPECT_TRUE(prompts->messages.isEmpty());
+    delete viewers[0];
 }
 
 TEST_F(ChartWindowTest, ClosingCommitsTheEditedCellOrStaysOpen)
