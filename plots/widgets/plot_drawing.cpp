@@ -207,7 +207,7 @@ private:
         const char separator = DecimalSeparator();
 
         if (spacing.Start.x != spacing.Finish.x) {
-            for (int i = spacing.Start.x; i <= spacing.Finish.x; ++i) {
+            for (long long i = spacing.Start.x; i <= spacing.Finish.x; ++i) {
                 const long double value = i * spacing.MarkSpacing.x;
                 const int x = toPixels(value, bounds.Top).x;
                 if (x < graph.Left || x > graph.Right)
@@ -230,7 +230,7 @@ private:
         }
 
         if (spacing.Start.y != spacing.Finish.y) {
-            for (int i = spacing.Start.y; i <= spacing.Finish.y; ++i) {
+            for (long long i = spacing.Start.y; i <= spacing.Finish.y; ++i) {
                 const long double value = i * spacing.MarkSpacing.y;
                 const int y = toPixels(bounds.Left, value).y;
                 if (y < graph.Top || y > graph.Bottom)
