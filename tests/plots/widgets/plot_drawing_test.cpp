@@ -289,6 +289,35 @@ TEST(PlotDrawing, MarkersAlikeOnEverySurface)
     }
 }
 
+// A curve of a single point has no line to show it: its marker does, markers on or off, on an
+// image as on any other surface.
+TEST(PlotDrawing, ACurveOfOnePointShowsItsMarker)
+{
+    for (const int markers : {1, 0}) {
+        for (const bool onImage : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "markers " << markers << (onImage ? " on an image" : " on a pixmap"));
+            TGraphPlot plot;
+            plot.Markers = markers;
+            SetCurve(plot, 0, {{8, 10}});
+            SetCurve(plot, 1, {{4, 6}});
+            const TPlotPass pass = ScreenPass(plot, 800, 600);
+            QImage image = Render(plot, pass, 800, 600);
+            if (!onImage) {
+                QPixmap pixmap(800, 600);
+                QPainter painter(&pixmap);
+                DrawPlot(painter, plot, pass);
+                image = pixmap.toImage();
+            }
+            const TPixelPoint p = PixelOf(pass, plot, 4, 6);
+            int marked = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx)
+                    marked += At(image, p.x + dx, p.y + dy) == SlotColor(1);
+            EXPECT_GE(marked, 6);
+        }
+    }
+}
+
 // A shorter curve ends at its own last point: nothing is drawn on toward where points of the
 // first curve's length would lie.
 TEST(PlotDrawing, ACurveShorterThanTheFirstIsDrawnWithItsOwnPoints)
