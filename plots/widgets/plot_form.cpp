@@ -40,6 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { fForm.PaintBoxMouseDown(event->button(), PixelOf(event)); }
     void mouseMoveEvent(QMouseEvent* event) override { fForm.PaintBoxMouseMove(PixelOf(event)); }
     void mouseReleaseEvent(QMouseEvent* event) override { fForm.FormMouseUp(PixelOf(event)); }
+    void leaveEvent(QEvent*) override { fForm.PaintBoxMouseLeave(); }
 
 private:
     TPlotForm& fForm;
@@ -70,7 +71,8 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
 
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QStringLiteral("PlotForm"));
+    // The desktop's window list names the plot from the start.
+    setWindowTitle(QString::fromStdString(plot.Caption));
     setFont(PlotFont(BaseFontHeight(), 400));
     // That font is the picture's base font; the menu bar keeps the desktop's menu font, as its
     // drop-down menus do.

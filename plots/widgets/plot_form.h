@@ -10,7 +10,8 @@
 // Below its menu bar the window's client area is the paint box: the picture, the mouse's zoom and
 // read-out, and the legend list that the user may drag over it. Zooming: a rubber band dragged
 // with the left button narrows the ranges (not in the three-graph layout), a right click widens
-// them again. The caption reads out the pointer's logical coordinates.
+// them again. The title, the plot's caption, reads out the pointer's logical coordinates while the
+// pointer is over the picture.
 
 #include <QImage>
 #include <QWidget>
@@ -71,10 +72,12 @@ public:
     // The mouse on the paint box, at pixel p of it. A press inside the plotting rectangle (edges
     // included) starts a rubber band (left button) or zooms out around p (right button); others
     // are ignored. A move, held to the rectangle, draws the band and reads out p. The release ends
-    // the band and zooms to it unless it lies on the press's row or column.
+    // the band and zooms to it unless it lies on the press's row or column. When the pointer
+    // leaves the paint box the window's title is the plot's caption again.
     void PaintBoxMouseDown(Qt::MouseButton button, TPixelPoint p);
     void PaintBoxMouseMove(TPixelPoint p);
     void FormMouseUp(TPixelPoint p);
+    void PaintBoxMouseLeave();
     // The picture on the paint box.
     void FormPaint();
 

@@ -130,7 +130,6 @@ TEST_F(PlotZoomTest, ThreeGraphLayoutHasNoRubberBand)
 TEST_F(PlotZoomTest, ReadOutShowsTheEdgeValueAtAndBeyondTheEdge)
 {
     Open();
-    EXPECT_EQ(form->windowTitle(), "PlotForm") << "until the pointer first moves over the plot";
     const int y = PixelOf(0, 6.5L).y();
     const QString title = "Load Distribution X: 0 Y: " + QString::number(static_cast<double>(LogicOf({Graph().Left, y}).y), 'g', 5);
     Move(QPoint(Graph().Left, y));
@@ -139,6 +138,26 @@ TEST_F(PlotZoomTest, ReadOutShowsTheEdgeValueAtAndBeyondTheEdge)
     EXPECT_EQ(form->windowTitle(), title);
     Move(QPoint(Graph().Right + 30, Graph().Bottom + 30));
     EXPECT_EQ(form->windowTitle(), "Load Distribution X: 8 Y: 13");
+}
+
+// The desktop's window list names the plot: its caption from the opening on, the read-out while
+// the pointer is over the picture, the caption again once it has left.
+TEST_F(PlotZoomTest, TitleIsTheCaptionWhileThePointerIsElsewhere)
+{
+    Open();
+    const auto readOut = [this](QPoint p) {
+        const TFloatPoint q = LogicOf(p);
+        return "Load Distribution X: " + QString::number(static_cast<double>(q.x), 'g', 5) +
+               " Y: " + QString::number(static_cast<double>(q.y), 'g', 5);
+    };
+    EXPECT_EQ(form->windowTitle(), "Load Distribution");
+    Move(PixelOf(4, 6.5L));
+    EXPECT_EQ(form->windowTitle(), readOut(PixelOf(4, 6.5L)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->PaintBox, &leave);
+    EXPECT_EQ(form->windowTitle(), "Load Distribution");
+    Move(PixelOf(2, 3));
+    EXPECT_EQ(form->windowTitle(), readOut(PixelOf(2, 3)));
 }
 
 TEST_F(PlotZoomTest, ZoomedRangesAreDrawn)
