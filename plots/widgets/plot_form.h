@@ -1,7 +1,9 @@
 #pragma once
 // TPlotForm: the window of one plot. A top-level window over the main window, made by the plot's
 // Show and freed when the user closes it. It owns the picture's layout and the graphs' current
-// ranges, and repaints the whole picture on every resize.
+// ranges. It keeps the picture it drew and draws it again after a resize and after every change
+// that goes through Repaint; a paint in between, such as one for the rubber band or the legend
+// list moving over the picture, copies it.
 //
 // The ranges are computed from the curves when the window opens and kept as the limits of
 // zooming: zooming sets LogicBounds within MaxLogicBounds and repaints. Printing and saving lay
@@ -78,7 +80,7 @@ public:
     void PaintBoxMouseMove(TPixelPoint p);
     void FormMouseUp(TPixelPoint p);
     void PaintBoxMouseLeave();
-    // The picture on the paint box.
+    // The picture on the paint box, drawn anew when something has changed since it was drawn.
     void FormPaint();
 
     // The legend list, at pixel p of it. A press selects the row under p and grabs the list; a
@@ -91,7 +93,7 @@ public:
     // The legend's font size for a font factor in tenths (the font-size menu): the size at
     // opening times the factor, rows one and a half font sizes high, the width fitted anew.
     void SetupLegend(int factor);
-    // Picture and legend drawn again.
+    // Picture and legend drawn again: after any change of the plot, its ranges or its options.
     void Repaint();
 
     bool Zooming = false;     // a rubber band is being dragged
@@ -99,6 +101,7 @@ public:
     TPixelPoint MovePoint;    // its other corner
     bool DragLegend = false;  // the legend list is being dragged
     TPixelPoint DragPoint;    // where it was grabbed, in its own pixels
+    int PictureDraws = 0;     // how often the whole picture was drawn since the window opened
 
     // The page-setup component of the window's definition: held with the window, never shown.
     TPageDialogSetup PageSetupDialog = DefinedPageSetupDialog();
@@ -113,7 +116,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QImage fPicture;  // the picture of the last paint
+    QImage fPicture;             // the picture as last drawn
+    bool fPictureDrawn = false;  // and still what the plot, its ranges and the layout show
     QRubberBand* const fRubberBand;
     std::unique_ptr<QPrinter> fPrinter;
 };
