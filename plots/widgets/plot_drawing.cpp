@@ -207,7 +207,7 @@ private:
         const char separator = DecimalSeparator();
 
         if (spacing.Start.x != spacing.Finish.x) {
-            for (int i = spacing.Start.x; i <= spacing.Finish.x; ++i) {
+            for (long long i = spacing.Start.x; i <= spacing.Finish.x; ++i) {
                 const long double value = i * spacing.MarkSpacing.x;
                 const int x = toPixels(value, bounds.Top).x;
                 if (x < graph.Left || x > graph.Right)
@@ -230,7 +230,7 @@ private:
         }
 
         if (spacing.Start.y != spacing.Finish.y) {
-            for (int i = spacing.Start.y; i <= spacing.Finish.y; ++i) {
+            for (long long i = spacing.Start.y; i <= spacing.Finish.y; ++i) {
                 const long double value = i * spacing.MarkSpacing.y;
                 const int y = toPixels(bounds.Left, value).y;
                 if (y < graph.Top || y > graph.Bottom)
@@ -273,7 +273,7 @@ private:
     void DrawGraphCurves(int graph, const TPixelRect& rect, const TFloatRect& bounds)
     {
         const int curves = CurveCountOf(graph);
-        if (curves == 0 || CurveOf(graph, 0)->Count() < 2)
+        if (curves == 0 || CurveOf(graph, 0)->Count() < 1)
             return;
         painter_.setClipRect(PixelsOf(rect));
         const TGraphTransform toPixels(rect, bounds, plot_.XOnTop);
@@ -303,15 +303,18 @@ private:
             polygon_[static_cast<qsizetype>(j)] = QPoint(pixel.x, pixel.y);
         }
         painter_.drawPolyline(polygon_);
-        if (plot_.Markers <= 0)
+        // A lone point has no line to show it: its marker does, even with markers off.
+        const bool lonePoint = polygon_.size() == 1;
+        if (plot_.Markers <= 0 && !lonePoint)
             return;
+        const int step = lonePoint ? 1 : plot_.Markers;
         const std::vector<TPixelPoint> outline = MarkerOutline(index, area_.PixelsPerInch);
         if (raster_ != nullptr) {
-            StampOf(index, outline, pen).Apply(*raster_, polygon_, plot_.Markers, color.rgb(), clip);
+            StampOf(index, outline, pen).Apply(*raster_, polygon_, step, color.rgb(), clip);
             return;
         }
         markerLines_.clear();
-        for (qsizetype j = 0; j < polygon_.size(); j += plot_.Markers)
+        for (qsizetype j = 0; j < polygon_.size(); j += step)
             AddMarker(polygon_[j], outline);
         painter_.drawLines(markerLines_);
     }
