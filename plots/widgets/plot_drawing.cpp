@@ -36,6 +36,15 @@ QColor ColorOf(std::uint32_t rgb)
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
+// A plot font as the painter's text hint asks for it: the raster engine smooths glyphs whatever
+// that hint says, only the font's own strategy turns smoothing off.
+QFont HintedFont(QFont font, const QPainter& painter)
+{
+    if (!painter.testRenderHint(QPainter::TextAntialiasing))
+        font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 // The pixels Left .. Right - 1 and Top .. Bottom - 1 of a rectangle, for clipping and filling.
 QRect PixelsOf(const TPixelRect& rect)
 {
@@ -62,8 +71,8 @@ public:
           py_(area_.PixelsPerInch.y),
           h_(ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont)),
           penWidth_((static_cast<int>(std::nearbyint(px_ / 300.0)) + 1) * plot.WidthLine),
-          normal_(SelectPlotFont(pass.BaseFontHeight, NormalWeight, plot.SizeFont)),
-          bold_(SelectPlotFont(pass.BaseFontHeight, BoldWeight, plot.SizeFont)),
+          normal_(HintedFont(SelectPlotFont(pass.BaseFontHeight, NormalWeight, plot.SizeFont), painter)),
+          bold_(HintedFont(SelectPlotFont(pass.BaseFontHeight, BoldWeight, plot.SizeFont), painter)),
           raster_(RasterTarget(painter))
     {
     }
@@ -398,7 +407,7 @@ private:
         const std::vector<TLayerBand> bands =
             LayerBands(plot_, area_, TGraphTransform(area_.GraphArea, pass_.LogicBounds, plot_.XOnTop));
         const bool printing = area_.PrintLegend && !area_.MessedUp;
-        const QFont nameFont = SelectPlotFont(pass_.BaseFontHeight, NormalWeight, 10);
+        const QFont nameFont = HintedFont(SelectPlotFont(pass_.BaseFontHeight, NormalWeight, 10), painter_);
         painter_.setBackgroundMode(Qt::OpaqueMode);
         painter_.setBackground(Qt::white);
         for (const TLayerBand& band : bands) {
