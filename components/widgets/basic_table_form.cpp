@@ -585,6 +585,8 @@ bool BasicTableForm<F>::FormDeactivate()
 template <class F>
 void BasicTableForm<F>::CellChange(int column, int row)
 {
+    // The preview follows every stored value, whoever stored it: typing, a file, the clipboard.
+    RefreshPreview();
     auto& changed = fData->GetColumn(column);
     const int k = fData->VisibleIndexOf(&changed);
     // While rows are being added the grid may not have them yet; the grid is rebuilt afterwards.
