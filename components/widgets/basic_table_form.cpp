@@ -24,7 +24,6 @@
 #include "row_control_widgets.h"
 #include "system_metrics.h"
 #include "table_window_rules.h"
-#include "window_size_chooser.h"
 
 namespace {
 
@@ -120,11 +119,17 @@ void BasicTableForm<F>::Show()
         BringChildWindowToFront(*this);
         return;
     }
+    // The window takes its layout and size before it shows, so that the workspace places it by
+    // its real size, and nothing in it is first painted at a size it then grows out of: what a
+    // widget asks to have painted is cut to the part of it then in view, and is not painted
+    // again when the window grows.
+    FormShow();
     if (!fModal)
         HostChildWindow(*this);
+    FitInto(ChildWindowRoom(*this));
     show();
     fShown = true;
-    FormShow();
+    Grid->setFocus();
 }
 
 template <class F>
@@ -267,7 +272,6 @@ void BasicTableForm<F>::FormShow()
     while (first + 1 < Grid->columnCount() && !CanSelectColumn(first + 1))
         ++first;
     Grid->PlaceCurrent(0, first);
-    Grid->setFocus();
 }
 
 template <class F>
@@ -661,12 +665,33 @@ void BasicTableForm<F>::ResizeEnded()
     const std::optional<SizingEdge> edge = EdgeOfResize(ToSizing(fGeometryBeforeResize), ToSizing(requested));
     if (!edge)
         return;
-    Table& table = *fData;
+    TakeLayout(ChooseWindowLayout(SizingInput(requested.width(), requested.height(), *edge)));
+    // The edges the user dragged move to the chosen size; the others stay.
+    const SizingRect snapped = SnapSizingRect(ToSizing(requested), *edge, fLaidOutSize.width(), fLaidOutSize.height());
+    move(snapped.left, snapped.top);
+    fGeometryBeforeResize = geometry();
+}
+
+template <class F>
+void BasicTableForm<F>::FitInto(QSize room)
+{
+    if (fLaidOutSize.width() <= room.width() && fLaidOutSize.height() <= room.height())
+        return;
+    TakeLayout(ChooseWindowLayout(SizingInput(room.width(), room.height(), SizingEdge::BottomRight)));
+    // Where even the fewest columns and rows need more room than there is (for the controls under
+    // the grid), the window still fits and its right or bottom part is cut.
+    ApplySize(std::min(fLaidOutSize.width(), room.width()), std::min(fLaidOutSize.height(), room.height()));
+}
+
+template <class F>
+WindowSizingInput BasicTableForm<F>::SizingInput(int width, int height, SizingEdge edge) const
+{
+    const Table& table = *fData;
     const int m = Margin();
     WindowSizingInput in;
-    in.requestedWidth = requested.width();
-    in.requestedHeight = requested.height();
-    in.edge = *edge;
+    in.requestedWidth = width;
+    in.requestedHeight = height;
+    in.edge = edge;
     in.margin = m;
     in.gridFrame = 2 * Grid->frameWidth();
     in.bands = fLaidOutSize.height() - Grid->height() - 2 * m;
@@ -683,17 +708,17 @@ void BasicTableForm<F>::ResizeEnded()
     in.rowsVisible = fRowsVisible;
     in.verticalScrollBarWidth = verticalScrollBarWidth();
     in.horizontalScrollBarHeight = horizontalScrollBarHeight();
-    const WindowLayoutChoice choice = ChooseWindowLayout(in);
+    return in;
+}
 
+template <class F>
+void BasicTableForm<F>::TakeLayout(const WindowLayoutChoice& choice)
+{
     fColumnsVisible = choice.columnsVisible;
     fRowsVisible = choice.rowsVisible;
     fPendingLeftColumn = choice.firstColumn;
     fPendingTopRow = choice.firstRow;
     LayoutControls();
-    // The edges the user dragged move to the chosen size; the others stay.
-    const SizingRect snapped = SnapSizingRect(ToSizing(requested), *edge, fLaidOutSize.width(), fLaidOutSize.height());
-    move(snapped.left, snapped.top);
-    fGeometryBeforeResize = geometry();
 }
 
 template <class F>
