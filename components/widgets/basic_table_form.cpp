@@ -388,11 +388,19 @@ void BasicTableForm<F>::LayoutControls()
     lblComments->move(Grid->x(), LayoutBands(rowButtonsTop, b));
     imgHelp->move(Grid->x(), lblComments->y() + c);
     const int clientHeight = imgHelp->y() + p;
-    const int clientWidth = m + std::max({RightEdge(Grid), RightEdge(BtnDel), ExtraRightEdge()});
+    const int clientWidth = m + std::max(RightEdge(Grid), ControlsRightEdge());
     PlaceRowControls();
     ApplySize(clientWidth, clientHeight);
     if (table.OnResize)
         table.OnResize(table);
+}
+
+template <class F>
+int BasicTableForm<F>::ControlsRightEdge() const
+{
+    // The notes are read whole: the window is at least as wide as their longest line.
+    const int notes = lblComments->isVisibleTo(this) ? RightEdge(lblComments) : 0;
+    return std::max({RightEdge(BtnDel), ExtraRightEdge(), notes});
 }
 
 template <class F>
@@ -695,7 +703,7 @@ WindowSizingInput BasicTableForm<F>::SizingInput(int width, int height, SizingEd
     in.margin = m;
     in.gridFrame = 2 * Grid->frameWidth();
     in.bands = fLaidOutSize.height() - Grid->height() - 2 * m;
-    in.minimumWidth = m + std::max(RightEdge(BtnDel), ExtraRightEdge());
+    in.minimumWidth = m + ControlsRightEdge();
     in.labelColumnWidth = Grid->verticalHeader()->width();
     for (int k = 0; k < table.VisibleColCount(); ++k)
         in.columnWidths.push_back(Grid->columnWidth(k));

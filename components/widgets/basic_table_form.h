@@ -128,6 +128,8 @@ private:
     // The table row of the grid's current row; raises "Grid.Row not in valid range" when none.
     int SelectedTableRow() const;
     void RewriteDataCells();
+    // The right edge of the controls under and above the grid: the window is never narrower.
+    int ControlsRightEdge() const;
     void ApplySize(int width, int height);
     // Takes fewer columns or rows in view where the window would not fit in room.
     void FitInto(QSize room);
