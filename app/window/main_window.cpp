@@ -216,6 +216,13 @@ void TMainForm::Adopt(QWidget& window)
     fWorkspace->addSubWindow(frame);
 }
 
+QSize TMainForm::Room(const QWidget& window) const
+{
+    if (const auto* frame = dynamic_cast<const MdiChildFrame*>(window.parentWidget()))
+        return frame->RoomForChild();
+    return fWorkspace->viewport()->size();
+}
+
 void TMainForm::ChildActivated(QMdiSubWindow* child)
 {
     // None is active while the program has lost the focus: the child keeps its entry until the

@@ -129,6 +129,7 @@ protected:
 private:
     // Child windows become frames of the workspace.
     void Adopt(QWidget& window) override;
+    QSize Room(const QWidget& window) const override;
 
     void FormShow();
     // The about box and the export dialog: made once, hidden, and shown by their commands.

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 #include "evaluator.h"
 #include "guarded_handler.h"
 #include "assign_error.h"
@@ -459,6 +461,52 @@ TEST_F(ChartWindowTest, ChartShowsTheTwoColumnsWithTheirHeadings)
     EXPECT_TRUE(FormOf(curve.table)->Chart1->isVisible());
     // The grid stands under the chart.
     EXPECT_GT(FormOf(curve.table)->Grid->y(), FormOf(curve.table)->Chart1->geometry().bottom());
+}
+
+// Whatever fills the rows, a file, the clipboard or a row button, the chart shows the table's
+// points at once, without a click in the grid first.
+TEST_F(ChartWindowTest, ChartFollowsTheRowsWhateverChangedThem)
+{
+    QTemporaryDir folder;
+    struct Case {
+        const char* what;
+        int rowsBefore;
+        std::function<void(TTableChartForm&)> change;
+        std::vector<ChartPoint> points;
+    };
+    const auto readFile = [&folder](const QByteArray& text) {
+        return [&folder, text](TTableChartForm& form) {
+            const QString name = folder.filePath("curve.txt");
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+            file.close();
+            form.FileNameEdit->setText(name);
+            QTest::mouseClick(form.BtnRead, Qt::LeftButton);
+        };
+    };
+    const auto paste = [](const QString& text) {
+        return [text](TTableChartForm& form) {
+            QApplication::clipboard()->setText(text);
+            QTest::mouseClick(form.BtnClip, Qt::LeftButton);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"file of as many rows", 3, readFile("5,50\n6,60\n7,70\n"), {{50, 5}, {60, 6}, {70, 7}}},
+        {"file of more rows", 2, readFile("5,50\n6,60\n7,70\n"), {{50, 5}, {60, 6}, {70, 7}}},
+        {"file of fewer rows", 4, readFile("5,50\n6,60\n"), {{50, 5}, {60, 6}}},
+        {"paste", 3, paste("5,50\n6,60\n7,70\n"), {{50, 5}, {60, 6}, {70, 7}}},
+        {"add row", 2, [](TTableChartForm& form) { QTest::mouseClick(form.BtnAdd, Qt::LeftButton); },
+         {{0, 0}, {10, 1}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        CurveTable curve(c.rowsBefore);
+        curve.table.Show();
+        TTableChartForm* form = FormOf(curve.table);
+        c.change(*form);
+        EXPECT_EQ(form->Chart1->content().series1.points, c.points) << c.what;
+        curve.table.Hide();
+    }
 }
 
 TEST_F(ChartWindowTest, ResizeSnapsToWholeRows)
