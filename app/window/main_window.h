@@ -163,7 +163,7 @@ private:
     void ArrangeIcons();
     // The active child changed: the one left behind runs its deactivation handler.
     void ChildActivated(QMdiSubWindow* child);
-    // Opens a file of the project in the text editor.
+    // Shows a file of the project in the text editor, or else as OpenTextFile tells.
     void EditText(const std::string& fileName);
     void CheckforUpdates1Click();
 
