@@ -83,7 +83,7 @@ private:
 
 // Saves the project for the run; false when the run must not go on. A project that cannot be
 // saved where it is goes through Save As; whatever name the user gives it there, it is then on
-// disk and runs.
+// disk and runs, unless the run's own files would have that name.
 bool SaveForRun(TProgramData& project, IAnalysisRunWindow& window, IUserFeedback& feedback)
 {
     try {
@@ -97,7 +97,7 @@ bool SaveForRun(TProgramData& project, IAnalysisRunWindow& window, IUserFeedback
         feedback.Plain("An error occured during saving");
         return false;
     }
-    return project.FileName() != NewProjectFileName;
+    return project.FileName() != NewProjectFileName && !IsRunFileName(project.FileName());
 }
 
 // Makes the project's folder the current folder, where the library looks for the exchange file,

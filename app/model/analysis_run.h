@@ -30,7 +30,7 @@ public:
 // go through feedback.
 //
 // A project never saved, or not in the current format, goes through Save As; when the user
-// cancels, nothing more happens. A failed save or a failed exchange file ends the run with its
+// cancels, or the name given is one of the run's own files (IsRunFileName), nothing more happens. A failed save or a failed exchange file ends the run with its
 // message, so the library never computes old files. While the run goes on, the C library's
 // numbers in this process use "." as the decimal separator; the program's own number format stays
 // the user's. The project's folder becomes the current folder and

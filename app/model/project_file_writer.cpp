@@ -216,3 +216,19 @@ void TProgramData::Save()
         std::rethrow_exception(failure);
     fTables.SetDataChanged(false);
 }
+
+void TProgramData::SaveAs(const std::string& name)
+{
+    const std::string previousName = fFileName;
+    const std::string previousCompanion = GRLfilename;
+    const bool previousReadIncomplete = fReadIncomplete;
+    SetFileName(name);
+    try {
+        Save();
+    } catch (...) {
+        fFileName = previousName;
+        GRLfilename = previousCompanion;
+        fReadIncomplete = previousReadIncomplete;
+        throw;
+    }
+}

@@ -29,6 +29,7 @@
 #include "prompter.h"
 #include "qw_factors_dialog.h"
 #include "settings_store.h"
+#include "status_line.h"
 #include "table_windows.h"
 #include "toolbar_icons.h"
 #include "text_editor_setting.h"
@@ -82,8 +83,9 @@ TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, std::string
       fSideView(*fWorkspace, fTables)
 {
     setAcceptDrops(true);
-    setWindowIcon(ToolbarIconImage(ToolbarIcon::SoilProfile));
+    setWindowIcon(ToolbarIconImage(ProgramIcon));
     setCentralWidget(fWorkspace);
+    setStatusBar(new StatusLine);
     statusBar()->setSizeGripEnabled(true);
     fWorkspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fWorkspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -215,6 +217,13 @@ void TMainForm::Adopt(QWidget& window)
     auto* frame = new MdiChildFrame(window);
     frame->setWindowIcon(windowIcon());
     fWorkspace->addSubWindow(frame);
+}
+
+QSize TMainForm::Room(const QWidget& window) const
+{
+    if (const auto* frame = dynamic_cast<const MdiChildFrame*>(window.parentWidget()))
+        return frame->RoomForChild();
+    return fWorkspace->viewport()->size();
 }
 
 void TMainForm::ChildActivated(QMdiSubWindow* child)

@@ -132,6 +132,7 @@ protected:
 private:
     // Child windows become frames of the workspace.
     void Adopt(QWidget& window) override;
+    QSize Room(const QWidget& window) const override;
 
     void FormShow();
     // The about box and the export dialog: made once, hidden, and shown by their commands.
@@ -165,7 +166,7 @@ private:
     void ArrangeIcons();
     // The active child changed: the one left behind runs its deactivation handler.
     void ChildActivated(QMdiSubWindow* child);
-    // Opens a file of the project in the text editor.
+    // Shows a file of the project in the text editor, or else as OpenTextFile tells.
     void EditText(const std::string& fileName);
     void CheckforUpdates1Click();
 

@@ -13,6 +13,7 @@
 #include "project_file_access.h"
 #include "project_file_names.h"
 #include "prompter.h"
+#include "run_files.h"
 
 namespace {
 
@@ -138,14 +139,23 @@ bool TMainForm::SaveProjectAs()
 {
     namespace fs = std::filesystem;
     const std::string current = ProgramData->FileName();
-    const QString chosen = prompter().saveFileName(Text("Save " + FileTitle(current) + " As"),
-                                                   QString::fromLatin1(SaveFilter),
-                                                   Text(WithExtension(current, ".qv4d")),
-                                                   QString::fromLatin1(ProjectFileExtension));
+    const auto askForName = [&current](const std::string& proposed) {
+        return prompter().saveFileName(Text("Save " + FileTitle(current) + " As"), QString::fromLatin1(SaveFilter),
+                                       Text(WithExtension(proposed, ".qv4d")),
+                                       QString::fromLatin1(ProjectFileExtension));
+    };
+    QString chosen = askForName(current);
+    // A run would write its results over a project saved under one of its files' names.
+    while (!chosen.isEmpty() && IsRunFileName(chosen.toStdString())) {
+        const std::string name = fs::path(chosen.toStdString()).filename().string();
+        prompter().information(Text(name + " is the name of a file the analysis writes. Please save the project "
+                                           "under another name, such as "
+                                    + WithExtension(name, ".qv4d") + "."));
+        chosen = askForName(chosen.toStdString());
+    }
     if (!chosen.isEmpty()) {
-        ProgramData->SetFileName(fs::absolute(fs::path(chosen.toStdString())).lexically_normal().string());
+        ProgramData->SaveAs(fs::absolute(fs::path(chosen.toStdString())).lexically_normal().string());
         UpdateCaption();
-        ProgramData->Save();
         // Only a file that exists is worth reopening from the list.
         UpdatePrevFile(ProgramData->FileName());
     }

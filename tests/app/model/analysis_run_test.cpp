@@ -215,6 +215,24 @@ TEST_F(AnalysisRun, ProjectSavedAsAFileOfAnotherExtensionRuns)
     EXPECT_TRUE(fs::exists(folder.File("pile.qv4o")));
 }
 
+TEST_F(AnalysisRun, AProjectNamedLikeAFileOfTheRunIsNeverRunOverItself)
+{
+    for (const char* name : {"results.qv4o", "results.qv4p", "results.QV4R", "names.dat"}) {
+        SCOPED_TRACE(name);
+        window.calls.clear();
+        project.SetFileName(folder.File(name));
+        project.Save();
+        const std::string saved = ReadWholeFile(folder.File(name));
+        // A Save As that keeps the name gives no project the run may use.
+        window.saveAsName = folder.File(name);
+        Run();
+
+        EXPECT_EQ(window.calls, std::vector<std::string>{"SaveProjectAs"});
+        EXPECT_FALSE(duringCall.called);
+        EXPECT_EQ(ReadWholeFile(folder.File(name)), saved);
+    }
+}
+
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)
 {
     project.SetFileName("NewQUARVO.qv4d");

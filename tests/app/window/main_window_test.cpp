@@ -26,6 +26,11 @@ QString Caption(const TMainForm& window)
     return window.windowTitle();
 }
 
+std::string WithExtensionQv4d(const std::string& name)
+{
+    return fs::path(name).replace_extension(".qv4d").string();
+}
+
 TEST_F(MainWindowTest, StartsWithANewProject)
 {
     TMainForm& window = Start();
@@ -119,6 +124,46 @@ TEST_F(MainWindowTest, ACancelledSaveAsLeavesTheProjectUnsaved)
     window.FileNewClick();
     EXPECT_EQ(ProgramData->FileName(), Project("renamed.qv3d"));
     EXPECT_TRUE(window.DataChanged());
+}
+
+TEST_F(MainWindowTest, SaveAsRefusesTheNamesOfTheRunsOwnFiles)
+{
+    TMainForm& window = Start();
+    for (const char* name : {"results.qv4o", "results.qv4p", "results.QV4R", "names.dat"}) {
+        SCOPED_TRACE(name);
+        fPrompter->messages.clear();
+        fPrompter->proposedFiles.clear();
+        fPrompter->nextFileName = QString::fromStdString(Project(name));
+        // The dialog opens again with a project's name; the user then cancels.
+        EXPECT_FALSE(window.FileSaveAsClick());
+        EXPECT_FALSE(fs::exists(Project(name)));
+        EXPECT_EQ(ProgramData->FileName(), "NewQUARVO.qv4d");
+        ASSERT_EQ(fPrompter->messages.size(), 1);
+        EXPECT_TRUE(fPrompter->messages[0].contains(QString::fromLatin1(name))) << fPrompter->messages[0].toStdString();
+        ASSERT_EQ(fPrompter->proposedFiles.size(), 2);
+        EXPECT_EQ(fPrompter->proposedFiles[1].toStdString(), WithExtensionQv4d(Project(name)));
+    }
+}
+
+TEST_F(MainWindowTest, AFailedSaveAsKeepsTheNameAndCaptionOfTheLastGoodFile)
+{
+    TMainForm& window = Start();
+    fPrompter->nextFileName = QString::fromStdString(Project("pile.qv4d"));
+    ASSERT_TRUE(window.FileSaveAsClick());
+    window.Tables().TblAE2.SetChanged(true);
+
+    fPrompter->nextFileName = QString::fromStdString(Project("no such folder/other.qv4d"));
+    EXPECT_FALSE(window.FileSaveAsClick());
+
+    ASSERT_EQ(fPrompter->messages.size(), 1);
+    EXPECT_TRUE(fPrompter->messages[0].contains(QStringLiteral("other.qv4d"))) << fPrompter->messages[0].toStdString();
+    EXPECT_EQ(ProgramData->FileName(), Project("pile.qv4d"));
+    EXPECT_EQ(Caption(window), "QUARVO 2021.4.1 - Pile");
+    EXPECT_TRUE(window.DataChanged());
+    // The next Save goes to the last good file without asking.
+    EXPECT_TRUE(window.FileSaveClick());
+    EXPECT_EQ(fPrompter->dialogTitles.size(), 2);
+    EXPECT_FALSE(window.DataChanged());
 }
 
 TEST_F(MainWindowTest, YesThenCancellingTheSaveDialogKeepsTheProgramOpen)
