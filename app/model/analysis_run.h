@@ -18,6 +18,8 @@ public:
     virtual bool SaveProjectAs() = 0;
     // ShowOutput := ReadPlotData of the file, with the reader's error messages on.
     virtual void ReadResults(const std::string& plotDataFile) = 0;
+    // ShowOutput := False: the result plots do not hold results of the project's files.
+    virtual void DiscardResults() = 0;
     // Enables the commands for the new state of the project and its files.
     virtual void CheckSpeedButtons() = 0;
     // Closes every child window.
@@ -35,6 +37,9 @@ public:
 // stays it. An old plot-data file is deleted just before the call, so results of an earlier run
 // never show as new ones. The library is released, the exchange file deleted and the decimal
 // separator restored on every path. A call while a run goes on does nothing.
+//
+// The library's status decides what the user is told. The results of a run that stopped with an
+// error are not read: the report tells why, and the result plots show nothing until a sound run.
 //
 // Raises only what the window raises from ReadResults, CheckSpeedButtons or HideAll.
 void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnalysisRunWindow& window,

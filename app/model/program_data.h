@@ -77,6 +77,9 @@ public:
     std::int32_t Ntopload = 0;
     // 0 tip movements chosen by the library, 1 user tip movements, 2 user pile-head loads.
     std::int32_t Nloadmethod = 0;
+    // The file gave tip movements beside its pile-head loads. The library then solves those tip
+    // movements before the loads, so they are written back with the loads.
+    bool TipMovementsWithLoads = false;
     bool USETZFactor = false;
     bool USEQwFactor = false;
     bool CircPile = true;  // the elevation view draws the soil layers

@@ -50,14 +50,17 @@ QString MenuText(const std::string& text)
     return QString::fromStdString(text).replace('&', QStringLiteral("&&"));
 }
 
-// The first local file among the dropped ones; empty when none.
+// The first local file among the dropped ones; empty when none. Only a regular file is a project:
+// a folder or a device named like one is not, and reading a pipe would never end.
 QString FirstDroppedFile(const QMimeData* data)
 {
     if (data == nullptr)
         return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
+    for (const QUrl& url : data->urls()) {
+        std::error_code notThere;
+        if (url.isLocalFile() && std::filesystem::is_regular_file(url.toLocalFile().toStdString(), notThere))
             return url.toLocalFile();
+    }
     return {};
 }
 
@@ -239,8 +242,7 @@ bool TMainForm::OpenByExtension(const std::string& fileName)
     const int version = ProjectFormatVersion(fileName);
     if (version == 0)
         return false;
-    OpenFileName(fileName, version);
-    return true;
+    return OpenFileName(fileName, version);
 }
 
 void TMainForm::UpdateCaption()

@@ -52,6 +52,7 @@ public:
     void ShowReadError(const std::string& message) override;
     bool SaveProjectAs() override;
     void ReadResults(const std::string& plotDataFile) override;
+    void DiscardResults() override { ShowOutput = false; }
     // Enables the toolbar's buttons by the project's state; called after every change of it.
     void CheckSpeedButtons() override;
 
@@ -71,7 +72,9 @@ public:
     // The file commands. Save and Save As return whether the project is now on disk.
     void FileNewClick();
     void FileOpenClick();
-    void OpenFileName(const std::string& fileName, int version);
+    // Opens the file with the reader of the version. A file that cannot be read at all is
+    // reported by its name and leaves the open project as it is: false then.
+    bool OpenFileName(const std::string& fileName, int version);
     bool FileSaveClick();
     bool FileSaveAsClick();
     void FileExitClick();

@@ -6,9 +6,11 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "plot_data_reader.h"
 #include "program_data.h"
+#include "project_file_access.h"
 #include "project_file_names.h"
 #include "prompter.h"
 #include "run_files.h"
@@ -81,11 +83,17 @@ void TMainForm::FileOpenClick()
     OpenFileName(fileName, version != 0 ? version : choice.filterIndex);
 }
 
-void TMainForm::OpenFileName(const std::string& fileName, int version)
+bool TMainForm::OpenFileName(const std::string& fileName, int version)
 {
     namespace fs = std::filesystem;
     // The project's folder becomes the current one, so the name must not depend on it.
     const std::string name = fs::absolute(fs::path(fileName)).lexically_normal().string();
+    // A file that cannot be read at all (gone since it was listed, a folder, no permission) is
+    // found before the open project is given up for it.
+    if (const std::optional<std::string> problem = ProjectFileOpenProblem(name)) {
+        prompter().information(Text(*problem));
+        return false;
+    }
     ProgramData.reset();
     std::error_code ignored;
     fs::current_path(FolderOf(name), ignored);
@@ -97,7 +105,7 @@ void TMainForm::OpenFileName(const std::string& fileName, int version)
         NewProgramData(fTables, this);
         FileNewDone();
         prompter().information(Text(error.what()));
-        return;
+        return true;
     }
     UpdateCaption();
     ShowOutput = false;
@@ -106,6 +114,7 @@ void TMainForm::OpenFileName(const std::string& fileName, int version)
         ShowOutput = ReadPlotData(plotData, fPlots, *ProgramData, fTables);
     CheckSpeedButtons();
     UpdatePrevFile(ProgramData->FileName());
+    return true;
 }
 
 bool TMainForm::FileSaveClick()

@@ -460,10 +460,13 @@ bool BasicTableForm<F>::CommitCell()
     const int row = Grid->currentRow();
     if (fData == nullptr || k < 0 || row < 0 || row >= fData->RowCount())
         return true;
+    // A cell only looked at keeps its value: its text is the value rounded for display, so
+    // storing it again would change the table, and leaving a window would mark the project
+    // changed without an edit.
+    if (!HasPendingEntry())
+        return true;
     fData->SetChanged(true);
     auto& column = fData->VisibleColumn(k);
-    if (column.HasControl())
-        return true;
     try {
         column.SetStringValue(row, Grid->CurrentText().toStdString());
     } catch (const EAssignError& error) {
