@@ -207,6 +207,7 @@ private:
         fData.Ntopload = ReadOptionalRows(fTables.TblTopload) ? 1 : 0;
         if (fData.Ntopload == 1) {
             fData.Nloadmethod = 2;
+            fData.TipMovementsWithLoads = fData.Ntipmove == 1;
             fData.Ntipmove = 0;
         } else {
             fData.Nloadmethod = fData.Ntipmove == 1 ? 1 : 0;
@@ -301,6 +302,6 @@ void TProgramData::ReadFile(const std::string& name, int version)
         if (fWindow != nullptr)
             fWindow->ShowReadError(error.what());
     }
-    fTables.GrowToMinRows();
+    fTables.PadToMinRows();
     fTables.SetDataChanged(false);
 }

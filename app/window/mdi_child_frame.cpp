@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QMdiArea>
 
+#include <algorithm>
+
 MdiChildFrame::MdiChildFrame(QWidget& child)
     : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -27,6 +29,11 @@ bool MdiChildFrame::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize:
             if (!fFitting)
                 FitChild();
+            break;
+        case QEvent::ShowToParent:
+            // A child sized while hidden gets its resize event only as it shows, after the
+            // frame's layout would have set it back to the frame's old size.
+            FitChild();
             break;
         case QEvent::Hide:
             // A child hides itself when it closes or lets go of its window; the frame hides the
@@ -56,6 +63,19 @@ QSize MdiChildFrame::sizeHint() const
     return fChild->size().grownBy(FrameMargins());
 }
 
+QSize MdiChildFrame::RoomForChild() const
+{
+    const QMdiArea* area = mdiArea();
+    const QSize visible = area != nullptr ? area->viewport()->size() : size();
+    return visible.shrunkBy(FrameMargins()).expandedTo(QSize(0, 0));
+}
+
+void MdiChildFrame::showEvent(QShowEvent* event)
+{
+    QMdiSubWindow::showEvent(event);
+    KeepInsideWorkspace();
+}
+
 void MdiChildFrame::FitChild()
 {
     if (isMinimized() || isMaximized())
@@ -63,6 +83,19 @@ void MdiChildFrame::FitChild()
     fFitting = true;
     resize(sizeHint());
     fFitting = false;
+    KeepInsideWorkspace();
+}
+
+void MdiChildFrame::KeepInsideWorkspace()
+{
+    const QMdiArea* area = mdiArea();
+    if (area == nullptr || !isVisible() || isMinimized() || isMaximized())
+        return;
+    const QRect visible = area->viewport()->rect();
+    const QPoint inside(std::max(visible.left(), std::min(x(), visible.right() + 1 - width())),
+                        std::max(visible.top(), std::min(y(), visible.bottom() + 1 - height())));
+    if (inside != pos())
+        move(inside);
 }
 
 QMargins MdiChildFrame::FrameMargins() const
