@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "child_deactivation.h"
 #include "guarded_handler.h"
 #include "mdi_child_frame.h"
 #include "pile_properties_dialog.h"
@@ -70,7 +71,7 @@ bool Deactivate(QMdiSubWindow* child)
     QWidget* window = child != nullptr ? child->widget() : nullptr;
     if (window == nullptr)
         return true;
-    QEvent deactivate(QEvent::WindowDeactivate);
+    ChildDeactivateEvent deactivate;
     QCoreApplication::sendEvent(window, &deactivate);
     return deactivate.isAccepted();
 }

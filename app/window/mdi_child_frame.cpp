@@ -1,5 +1,7 @@
 #include "mdi_child_frame.h"
 
+#include "child_deactivation.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QMdiArea>
@@ -42,8 +44,11 @@ bool MdiChildFrame::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         case QEvent::WindowDeactivate:
-            // The whole program lost the focus: no child stops being the active one.
-            if (event->spontaneous())
+            // Only the main window's own deactivation tells the child that it stops being the
+            // active one. Qt's, passed down when the whole main window loses the activation,
+            // would make it commit an entry the user is still typing, and report a refusal over
+            // another program.
+            if (!IsChildDeactivation(*event))
                 return true;
             break;
         default:

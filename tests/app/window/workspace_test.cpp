@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "modal_prompter.h"
 #include "program_data.h"
 #include "table_chart_form.h"
 #include "table_form.h"
@@ -135,6 +136,34 @@ TEST_F(WorkspaceTest, AnEntryThatIsRefusedKeepsItsChildActive)
     window.Menus().Topload1->trigger();
     EXPECT_EQ(fPrompter->messages.size(), 1) << fPrompter->messages.join("|").toStdString();
     EXPECT_EQ(window.Workspace().activeSubWindow(), tipsFrame);
+}
+
+// Another program taking the activation (here a window of its own, as the platform sees any
+// other program's) is no leaving of a table window: the entry being typed in a cell is neither
+// refused over that program nor stored.
+TEST_F(WorkspaceTest, ActivatingAnotherProgramLeavesACellEntryPending)
+{
+    ScopedModalPrompter modal;
+    TMainForm& window = StartWithEmptyWorkspace();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Menus().TipMovement1->trigger();
+    auto* tips = dynamic_cast<TTableForm*>(window.Tables().TblTipMove.Form());
+    ASSERT_NE(tips, nullptr);
+    Type(*tips->Grid, "abc");
+
+    QWidget otherProgram;
+    otherProgram.show();
+    otherProgram.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(modal->messages.isEmpty()) << modal->messages.join("|").toStdString();
+    EXPECT_FALSE(window.DataChanged());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_FALSE(window.DeactivateActiveChild());
+    EXPECT_EQ(modal->messages.size(), 1) << modal->messages.join("|").toStdString();
 }
 
 TEST_F(WorkspaceTest, TheWindowMenuListsTheChildren)
