@@ -8,14 +8,20 @@
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    // The command line is the program's own: a project may be named "-reverse" or "-style", which
+    // the toolkit would take out as its options. The toolkit sees only the program's name and
+    // takes its settings from the environment (QT_QPA_PLATFORM, QT_STYLE_OVERRIDE, ...).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    int toolkitArgumentCount = 1;
+    char* toolkitArguments[] = {argv[0], nullptr};
+    QApplication application(toolkitArgumentCount, toolkitArguments);
     // The application's title heads its message boxes.
     QApplication::setApplicationName(QStringLiteral("QUARVO 2020"));
     UseUserDecimalSeparator();
 
     SettingsStore settings(QStringLiteral("Marlek"), QStringLiteral("QUARVO"), QStringLiteral("2021.4.1"));
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
     TMainForm window(settings, arguments, QApplication::applicationDirPath().toStdString());
     window.show();
     return QApplication::exec();

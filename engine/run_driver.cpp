@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -39,19 +40,34 @@ void copyVersion(EngineState& s, const std::string& version)
     std::memcpy(s.version, version.data(), version.size() < VersionLength ? version.size() : VersionLength);
 }
 
+// Why the run must not touch its output files: one of them is the project file itself.
+std::string outputNamingTheProject(const ExchangeFile& exchange)
+{
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"report", &exchange.reportPath}, {"plot-data", &exchange.plotPath}, {"run-notes", &exchange.notesPath}};
+    for (const auto& [kind, path] : outputs)
+        if (isProjectFile(*path, exchange.projectPath))
+            return std::string("The ") + kind + " file " + *path + " is the project file itself.";
+    return {};
+}
+
 // Opens the files of the run in the order that keeps the results of an earlier run from passing
 // for this run's: the report and the plot-data file are replaced first, whatever follows, then the
 // project file is opened, then the run-notes file (when one is named). The report gets its header
-// as soon as it is open. Returns why the run cannot go on, or an empty text.
+// as soon as it is open. No file is touched when an output would be the project. Returns why the
+// run cannot go on, or an empty text.
 std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, RunFiles& files)
 {
+    const std::string projectProblem = outputNamingTheProject(exchange);
+    if (!projectProblem.empty())
+        return projectProblem;
     if (!exchange.reportPath.empty())
-        files.report = std::fopen(exchange.reportPath.c_str(), "wb");
+        files.report = createResultFile(exchange.reportPath);
     const int reportError = errno;
     if (files.report)
         WriteReportHeader(files.report, s, exchange);
     if (!exchange.plotPath.empty())
-        files.plot = std::fopen(exchange.plotPath.c_str(), "wb");
+        files.plot = createResultFile(exchange.plotPath);
     const int plotError = errno;
     UseLargeBuffers(files);
     if (!exchange.problem.empty())
@@ -64,7 +80,7 @@ std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, Run
     if (!files.project)
         return "The project file " + exchange.projectPath + " cannot be opened: " + std::strerror(errno) + ".";
     if (!exchange.notesPath.empty()) {
-        files.notes = std::fopen(exchange.notesPath.c_str(), "ab");
+        files.notes = openRunNotesFile(exchange.notesPath);
         if (!files.notes)
             return "The run-notes file " + exchange.notesPath + " cannot be created: " + std::strerror(errno) + ".";
     }

@@ -1,5 +1,11 @@
 #include "run_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace engine {
 
 namespace {
@@ -9,7 +15,67 @@ void closeFile(std::FILE*& file)
         std::fclose(file);
     file = nullptr;
 }
+std::FILE* openStream(int fd, const char* mode)
+{
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(fd, mode);
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+// The file at path when it is a plain file of that one name, emptied; -1 otherwise.
+int emptySinglePlainFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1
+        && ::ftruncate(fd, 0) == 0)
+        return fd;
+    if (fd >= 0) {
+        ::close(fd);
+        errno = EACCES;
+    }
+    return -1;
+}
+
 }  // namespace
+
+std::FILE* createResultFile(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        if (errno != EACCES && errno != EPERM)
+            return nullptr;
+        return openStream(emptySinglePlainFile(path), "wb");
+    }
+    return openStream(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666), "wb");
+}
+
+std::FILE* openRunNotesFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != ELOOP && errno != ENXIO)
+        return nullptr;
+    struct stat status {};
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        return openStream(fd, "ab");
+    if (fd >= 0)
+        ::close(fd);
+    return createResultFile(path);
+}
+
+bool isProjectFile(const std::string& output, const std::string& project)
+{
+    struct stat outputStatus {};
+    struct stat projectStatus {};
+    return !output.empty() && ::lstat(output.c_str(), &outputStatus) == 0
+           && ::stat(project.c_str(), &projectStatus) == 0 && outputStatus.st_dev == projectStatus.st_dev
+           && outputStatus.st_ino == projectStatus.st_ino;
+}
 
 void UseLargeBuffers(RunFiles& files)
 {

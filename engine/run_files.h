@@ -2,6 +2,7 @@
 // The four files of one run, open only while the run goes on.
 
 #include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +18,19 @@ struct RunFiles {
     // Closes whatever is open, in the order project, report, notes, plot.
     ~RunFiles();
 };
+
+// Creates a result file (report or plot data) anew. Whatever had its name is removed first, so
+// that a link, or a second name of someone's file, is replaced and never written through; a single
+// plain file that cannot be removed (its folder lets no file be made) is emptied and rewritten.
+// Returns nullptr with errno set when the file cannot be written.
+std::FILE* createResultFile(const std::string& path);
+// Opens the run-notes file, which the run never writes: an existing plain file keeps its content,
+// a missing one is created empty, and a link (or anything else but a plain file) is replaced by a
+// new empty file. Returns nullptr with errno set.
+std::FILE* openRunNotesFile(const std::string& path);
+// Whether the output file is the project file itself, under any of its names: writing it would
+// destroy the project.
+bool isProjectFile(const std::string& output, const std::string& project);
 
 // A detailed report runs to megabytes; writing it in large blocks saves thousands of system calls.
 void UseLargeBuffers(RunFiles& files);

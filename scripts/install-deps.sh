@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libxlsxwriter-dev
   clang libclang-rt-14-dev
   fonts-liberation xvfb xauth
+  desktop-file-utils shared-mime-info
   poppler-utils
   python3-openpyxl
   locales

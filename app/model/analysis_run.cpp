@@ -15,6 +15,7 @@
 #include "program_data.h"
 #include "project_file_names.h"
 #include "run_files.h"
+#include "run_outcome.h"
 #include "user_feedback.h"
 
 namespace fs = std::filesystem;
@@ -82,7 +83,7 @@ private:
 
 // Saves the project for the run; false when the run must not go on. A project that cannot be
 // saved where it is goes through Save As; whatever name the user gives it there, it is then on
-// disk and runs.
+// disk and runs, unless the run's own files would have that name.
 bool SaveForRun(TProgramData& project, IAnalysisRunWindow& window, IUserFeedback& feedback)
 {
     try {
@@ -96,7 +97,7 @@ bool SaveForRun(TProgramData& project, IAnalysisRunWindow& window, IUserFeedback
         feedback.Plain("An error occured during saving");
         return false;
     }
-    return project.FileName() != NewProjectFileName;
+    return project.FileName() != NewProjectFileName && !IsRunFileName(project.FileName());
 }
 
 // Makes the project's folder the current folder, where the library looks for the exchange file,
@@ -160,13 +161,18 @@ void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnaly
     const std::string plotDataFile = PlotDataFileName(projectFile);
     std::error_code staleKept;
     fs::remove(plotDataFile, staleKept);
+    std::int32_t status = QuarvoStatusSound;
     {
         TWaitCursor wait(feedback);
-        entry(QuarvoGuardValue, 1);
+        status = entry(QuarvoGuardValue, 1);
     }
-    feedback.Information("Computations are completed. Please, check output file for results or error messages.");
+    feedback.Information(RunOutcomeMessage(status, ReportFileName(projectFile)));
     std::error_code unreadable;
-    if (!staleKept && fs::exists(plotDataFile, unreadable))
+    if (status != QuarvoStatusSound)
+        // What the library wrote before it stopped is no result, and the plots of an earlier run
+        // are not this project's results either.
+        window.DiscardResults();
+    else if (!staleKept && fs::exists(plotDataFile, unreadable))
         window.ReadResults(plotDataFile);
     window.CheckSpeedButtons();
     window.HideAll();

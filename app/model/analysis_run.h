@@ -18,6 +18,8 @@ public:
     virtual bool SaveProjectAs() = 0;
     // ShowOutput := ReadPlotData of the file, with the reader's error messages on.
     virtual void ReadResults(const std::string& plotDataFile) = 0;
+    // ShowOutput := False: the result plots do not hold results of the project's files.
+    virtual void DiscardResults() = 0;
     // Enables the commands for the new state of the project and its files.
     virtual void CheckSpeedButtons() = 0;
     // Closes every child window.
@@ -28,13 +30,16 @@ public:
 // go through feedback.
 //
 // A project never saved, or not in the current format, goes through Save As; when the user
-// cancels, nothing more happens. A failed save or a failed exchange file ends the run with its
+// cancels, or the name given is one of the run's own files (IsRunFileName), nothing more happens. A failed save or a failed exchange file ends the run with its
 // message, so the library never computes old files. While the run goes on, the C library's
 // numbers in this process use "." as the decimal separator; the program's own number format stays
 // the user's. The project's folder becomes the current folder and
 // stays it. An old plot-data file is deleted just before the call, so results of an earlier run
 // never show as new ones. The library is released, the exchange file deleted and the decimal
 // separator restored on every path. A call while a run goes on does nothing.
+//
+// The library's status decides what the user is told. The results of a run that stopped with an
+// error are not read: the report tells why, and the result plots show nothing until a sound run.
 //
 // Raises only what the window raises from ReadResults, CheckSpeedButtons or HideAll.
 void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnalysisRunWindow& window,

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "in_out_error.h"
 
@@ -16,9 +19,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void FailWithSystemText(int error, const std::string& addition = {})
+SaveStepHook& InstalledHook()
 {
-    throw EInOutError(std::generic_category().message(error) + addition);
+    static SaveStepHook hook;
+    return hook;
+}
+
+// True when the step may run; otherwise errno holds the failure the hook chose.
+bool Allowed(SaveStep step)
+{
+    const int error = InstalledHook() ? InstalledHook()(step) : 0;
+    if (error == 0)
+        return true;
+    errno = error;
+    return false;
+}
+
+std::string SystemText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+// The user sees which file could not be saved, not only the system's reason.
+[[noreturn]] void FailToSave(const std::string& fileName, int error, const std::string& addition = {})
+{
+    throw EInOutError("The file " + fileName + " cannot be saved: " + SystemText(error) + "." + addition);
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -47,6 +72,51 @@ private:
     int fFd;
 };
 
+// A file made for one save, removed again unless it is kept.
+class MadeFile {
+public:
+    MadeFile() = default;
+    ~MadeFile()
+    {
+        if (!fName.empty())
+            ::unlink(fName.c_str());
+    }
+    MadeFile(const MadeFile&) = delete;
+    MadeFile& operator=(const MadeFile&) = delete;
+
+    // Creates a new file named like fileName followed by a point, six random characters and the
+    // suffix, readable and writable by the user alone. Each name is tried only when no file has
+    // it, so no leftover of an earlier save ever blocks it. Returns the descriptor, or -1 with
+    // errno set. The step is the one of the save that makes the file.
+    int Create(const std::string& fileName, const std::string& suffix, SaveStep step)
+    {
+        if (!Allowed(step))
+            return -1;
+        std::string name = WithinNameLimit(fileName, suffix) + ".XXXXXX" + suffix;
+        const int fd = ::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+        if (fd >= 0)
+            fName = std::move(name);
+        return fd;
+    }
+    const std::string& Name() const { return fName; }
+    // The file stays; its name is returned.
+    std::string Keep() { return std::exchange(fName, std::string()); }
+
+private:
+    // The file name shortened so that the made file's name stays within the system's limit.
+    static std::string WithinNameLimit(const std::string& fileName, const std::string& suffix)
+    {
+        const fs::path path = fileName;
+        std::string name = path.filename().string();
+        const std::size_t room = NAME_MAX - 7 - suffix.size();
+        if (name.size() > room)
+            name.resize(room);
+        return (path.parent_path() / name).string();
+    }
+
+    std::string fName;
+};
+
 // The file a name stands for: symbolic links are followed to the file they lead to, also to one
 // that does not exist yet, so that saving writes the target and keeps the link.
 std::string ResolvedTarget(const std::string& fileName)
@@ -62,18 +132,6 @@ std::string ResolvedTarget(const std::string& fileName)
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return path.string();
-}
-
-// A new file beside fileName with the given suffix that did not exist before; its name is stored
-// in newName.
-int CreateBeside(const std::string& fileName, const std::string& suffix, mode_t mode, std::string& newName)
-{
-    for (int attempt = 0;; ++attempt) {
-        newName = fileName + suffix + (attempt == 0 ? std::string() : std::to_string(attempt));
-        const int fd = ::open(newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST || attempt == 99)
-            return fd;
-    }
 }
 
 bool WriteAll(int fd, std::string_view content)
@@ -109,7 +167,7 @@ std::optional<std::string> ReadAll(const std::string& fileName)
     }
 }
 
-// The rename of a new file into the folder reaches the disk only with the folder.
+// A new or renamed file reaches the disk only with its folder.
 void SyncFolderOf(const std::string& fileName)
 {
     fs::path folder = fs::path(fileName).parent_path();
@@ -121,56 +179,52 @@ void SyncFolderOf(const std::string& fileName)
 }
 
 // Writes a copy of the old content beside the file or, where its folder allows no new file, in
-// the temporary folder. Returns the copy's name, empty when no copy could be made.
-std::string WriteBackupCopy(const std::string& fileName, std::string_view oldContent)
+// the temporary folder (readable by the user alone, since that folder is everyone's), and puts it
+// on the disk. False, with errno set, when no copy could be made.
+bool WriteBackupCopy(const std::string& fileName, std::string_view oldContent, MadeFile& backup)
 {
-    // Readable by the user alone, since the temporary folder is everyone's.
-    std::string backupName;
-    int fd = CreateBeside(fileName, ".backup", 0600, backupName);
-    if (fd < 0) {
+    int fd = backup.Create(fileName, ".backup", SaveStep::CreateBackup);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
         std::error_code error;
         const fs::path temporaryFolder = fs::temp_directory_path(error);
-        if (error)
-            return {};
-        fd = CreateBeside((temporaryFolder / fs::path(fileName).filename()).string(), ".backup", 0600, backupName);
-        if (fd < 0)
-            return {};
+        if (!error)
+            fd = backup.Create((temporaryFolder / fs::path(fileName).filename()).string(), ".backup",
+                               SaveStep::CreateBackup);
     }
-    FileDescriptor backup(fd);
-    if (WriteAll(backup.Get(), oldContent) && ::fsync(backup.Get()) == 0 && backup.Close())
-        return backupName;
-    ::unlink(backupName.c_str());
-    return {};
+    FileDescriptor file(fd);
+    if (!file.Valid() || !Allowed(SaveStep::WriteBackup) || !WriteAll(file.Get(), oldContent)
+        || !Allowed(SaveStep::FlushBackup) || ::fsync(file.Get()) != 0 || !file.Close())
+        return false;
+    SyncFolderOf(backup.Name());
+    return true;
 }
 
 // Writes the whole content over the file from its start and cuts it there.
 bool Overwrite(int fd, std::string_view content)
 {
     return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, content)
-           && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0 && ::fsync(fd) == 0;
+           && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
 }
 
-void OverwriteInPlace(const std::string& fileName, std::string_view content)
+// Overwrites the file where it is. A crash in the middle would leave it torn, so nothing is
+// written before a copy of the old content is on the disk; the copy goes once the file is saved.
+void OverwriteInPlace(const std::string& shownName, const std::string& fileName, std::string_view content)
 {
     FileDescriptor fd(::open(fileName.c_str(), O_WRONLY | O_CLOEXEC));
     if (!fd.Valid())
-        FailWithSystemText(errno);
-    const std::optional<std::string> oldContent = ReadAll(fileName);
-    const std::string backupName = oldContent ? WriteBackupCopy(fileName, *oldContent) : std::string();
-    if (Overwrite(fd.Get(), content) && fd.Close()) {
-        if (!backupName.empty())
-            ::unlink(backupName.c_str());
+        FailToSave(shownName, errno);
+    const std::optional<std::string> oldContent =
+        Allowed(SaveStep::ReadPrevious) ? ReadAll(fileName) : std::nullopt;
+    MadeFile backup;
+    if (!oldContent || !WriteBackupCopy(fileName, *oldContent, backup))
+        FailToSave(shownName, errno, " No backup copy of its previous content could be made, so it was left as it was.");
+    if (Allowed(SaveStep::Overwrite) && Overwrite(fd.Get(), content) && Allowed(SaveStep::FlushOverwrite)
+        && ::fsync(fd.Get()) == 0 && fd.Close())
         return;
-    }
     const int error = errno;
-    // The old content goes back where it was; only when that fails too is the copy kept.
-    if (oldContent && fd.Valid() && Overwrite(fd.Get(), *oldContent)) {
-        if (!backupName.empty())
-            ::unlink(backupName.c_str());
-        FailWithSystemText(error);
-    }
-    FailWithSystemText(error, backupName.empty() ? std::string()
-                                                 : ". The previous content is kept in " + backupName + ".");
+    if (fd.Valid() && Allowed(SaveStep::Restore) && Overwrite(fd.Get(), *oldContent) && ::fsync(fd.Get()) == 0)
+        FailToSave(shownName, error, " Its previous content is unchanged.");
+    FailToSave(shownName, error, " Its previous content is kept in " + backup.Keep() + ".");
 }
 
 void KeepOwnerWhereAllowed(int fd, const struct stat& previous)
@@ -182,34 +236,36 @@ void KeepOwnerWhereAllowed(int fd, const struct stat& previous)
     [[maybe_unused]] const bool groupKept = ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid) == 0;
 }
 
+// The permissions a file the user makes gets: all that the user's mask lets through.
+mode_t NewFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // Writes the content to a new file beside the old one and renames it over the old one. Returns 0,
 // or the system's error when no new file can be made beside it; everything is then as it was.
-int ReplaceByRename(const std::string& fileName, const struct stat* previous, std::string_view content)
+int ReplaceByRename(const std::string& shownName, const std::string& fileName, const struct stat* previous,
+                    std::string_view content)
 {
-    std::string tempName;
-    FileDescriptor fd(CreateBeside(fileName, ".saving", 0666, tempName));
+    MadeFile temporary;
+    FileDescriptor fd(temporary.Create(fileName, ".saving", SaveStep::CreateTemporary));
     if (!fd.Valid())
         return errno;
-    bool written = WriteAll(fd.Get(), content);
-    if (written && previous != nullptr) {
+    bool written = Allowed(SaveStep::WriteTemporary) && WriteAll(fd.Get(), content);
+    if (written && previous != nullptr)
         // Ownership first, since a change of owner may clear the set-id bits of the permissions.
         KeepOwnerWhereAllowed(fd.Get(), *previous);
-        written = ::fchmod(fd.Get(), previous->st_mode & 07777) == 0;
-    }
-    written = written && ::fsync(fd.Get()) == 0;
-    int error = errno;
-    if (!fd.Close() && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && std::rename(tempName.c_str(), fileName.c_str()) == 0) {
-        SyncFolderOf(fileName);
-        return 0;
-    }
-    if (written)
-        error = errno;
-    ::unlink(tempName.c_str());
-    FailWithSystemText(error);
+    const mode_t permissions = previous != nullptr ? previous->st_mode & 07777 : NewFilePermissions();
+    written = written && Allowed(SaveStep::SetPermissions) && ::fchmod(fd.Get(), permissions) == 0;
+    written = written && Allowed(SaveStep::FlushTemporary) && ::fsync(fd.Get()) == 0;
+    written = written && Allowed(SaveStep::CloseTemporary) && fd.Close();
+    if (!written || !Allowed(SaveStep::Rename) || std::rename(temporary.Name().c_str(), fileName.c_str()) != 0)
+        FailToSave(shownName, errno);
+    temporary.Keep();
+    SyncFolderOf(fileName);
+    return 0;
 }
 
 }  // namespace
@@ -219,20 +275,21 @@ void WriteFileAtomically(const std::string& fileName, std::string_view content)
     const std::string target = ResolvedTarget(fileName);
     // A file the user keeps read-only stays protected, although renaming could replace it.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        FailWithSystemText(errno);
+        FailToSave(fileName, errno);
     struct stat previous {};
     const bool exists = ::stat(target.c_str(), &previous) == 0;
     // Renaming would give the other names of the file the old content to keep.
     if (exists && S_ISREG(previous.st_mode) && previous.st_nlink > 1) {
-        OverwriteInPlace(target, content);
+        OverwriteInPlace(fileName, target, content);
         return;
     }
-    const int error = ReplaceByRename(target, exists ? &previous : nullptr, content);
+    const int error = ReplaceByRename(fileName, target, exists ? &previous : nullptr, content);
     if (error == 0)
         return;
-    if (!exists || !S_ISREG(previous.st_mode))
-        FailWithSystemText(error);
-    OverwriteInPlace(target, content);
+    // Only a folder that lets no new file be made leaves the overwrite in place.
+    if (!exists || !S_ISREG(previous.st_mode) || (error != EACCES && error != EPERM))
+        FailToSave(fileName, error);
+    OverwriteInPlace(fileName, target, content);
 }
 
 void CreateFileIfMissing(const std::string& fileName)
@@ -243,5 +300,10 @@ void CreateFileIfMissing(const std::string& fileName)
         return;
     }
     if (errno != EEXIST)
-        FailWithSystemText(errno);
+        FailToSave(fileName, errno);
+}
+
+SaveStepHook SetSaveStepHook(SaveStepHook hook)
+{
+    return std::exchange(InstalledHook(), std::move(hook));
 }

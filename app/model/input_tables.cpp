@@ -26,6 +26,11 @@ void TInputTables::GrowToMinRows()
     });
 }
 
+void TInputTables::PadToMinRows()
+{
+    ForEachTable([](auto& table) { table.PadToMinRows(); });
+}
+
 bool TInputTables::DataChanged() const
 {
     bool changed = fChanged;

@@ -33,6 +33,9 @@ public:
     // when none exists. The file is replaced in one step: a failure leaves the previous file
     // whole. Errors are raised as EInOutError; the project then stays changed.
     void Save();
+    // Save under another name: the project takes the name only once it is saved there; a failure
+    // leaves it with the name (and the state) of the last file it was saved to or read from.
+    void SaveAs(const std::string& name);
 
     int Units() const { return fUnits; }
     // 1 English (lb, in), 2 SI (kN, m); other values are clamped. A real change rescales the
@@ -74,6 +77,9 @@ public:
     std::int32_t Ntopload = 0;
     // 0 tip movements chosen by the library, 1 user tip movements, 2 user pile-head loads.
     std::int32_t Nloadmethod = 0;
+    // The file gave tip movements beside its pile-head loads. The library then solves those tip
+    // movements before the loads, so they are written back with the loads.
+    bool TipMovementsWithLoads = false;
     bool USETZFactor = false;
     bool USEQwFactor = false;
     bool CircPile = true;  // the elevation view draws the soil layers

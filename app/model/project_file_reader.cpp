@@ -213,6 +213,7 @@ private:
         fData.Ntopload = ReadOptionalRows(fTables.TblTopload) ? 1 : 0;
         if (fData.Ntopload == 1) {
             fData.Nloadmethod = 2;
+            fData.TipMovementsWithLoads = fData.Ntipmove == 1;
             fData.Ntipmove = 0;
         } else {
             fData.Nloadmethod = fData.Ntipmove == 1 ? 1 : 0;
@@ -307,7 +308,7 @@ void TProgramData::ReadFile(const std::string& name, int version)
     } catch (const std::bad_alloc&) {
         ReportReadError(OutOfMemoryText);
     }
-    fTables.GrowToMinRows();
+    fTables.PadToMinRows();
     fTables.SetDataChanged(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #include "atomic_file.h"
 #include "dax_const.h"
@@ -33,6 +34,19 @@ constexpr std::array<std::array<bool, 9>, 6> LayerFieldWritten{{
     {true, false, true, true, true, true, false, true, true},    // 6 driven pile in sand, API
 }};
 
+// The rows of a table that are data, in order: rows added only to bring a table read from a file
+// to its minimum are left out until the user fills them.
+template <class Table>
+std::vector<int> DataRows(const Table& table)
+{
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(table.DataRowCount()));
+    for (int row = 0; row < table.RowCount(); ++row)
+        if (!table.IsFillerRow(row))
+            rows.push_back(row);
+    return rows;
+}
+
 // One line of text after another, each closed by CR LF.
 class TextLines {
 public:
@@ -44,11 +58,11 @@ public:
     void Count(int count) { Line(std::to_string(count)); }
     // A switch line: " 0" or " 1".
     void Switch(bool on) { Line(on ? " 1" : " 0"); }
-    // One line per row, the row's values in the columns given, separated by one blank.
+    // One line per data row, the row's values in the columns given, separated by one blank.
     template <class Table>
     void Rows(const Table& table, std::initializer_list<int> columns)
     {
-        for (int row = 0; row < table.RowCount(); ++row) {
+        for (int row : DataRows(table)) {
             std::string line;
             for (int column : columns) {
                 if (!line.empty())
@@ -66,7 +80,7 @@ public:
             Switch(false);
             return;
         }
-        Count(table.RowCount());
+        Count(table.DataRowCount());
         Rows(table, columns);
     }
     const std::string& Text() const { return fText; }
@@ -107,18 +121,20 @@ std::string LayerDataLine(const TGridTableChart& layer, int row, int soilType)
 
 void WriteSoilLayers(TextLines& text, const TGridTableChart& layers)
 {
-    text.Count(layers.RowCount());
-    for (int row = 0; row < layers.RowCount(); ++row) {
-        const std::string top = row == 0 ? "0.0" : FormatLongForm(layers.GetFloatValue(1, row - 1));
-        text.Line(std::to_string(row + 1) + ' ' + std::to_string(layers.GetIntValue(0, row)) + ' ' + top + ' '
-                  + FormatLongForm(layers.GetFloatValue(1, row)));
+    const std::vector<int> rows = DataRows(layers);
+    text.Count(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string top = i == 0 ? "0.0" : FormatLongForm(layers.GetFloatValue(1, rows[i - 1]));
+        text.Line(std::to_string(i + 1) + ' ' + std::to_string(layers.GetIntValue(0, rows[i])) + ' ' + top + ' '
+                  + FormatLongForm(layers.GetFloatValue(1, rows[i])));
     }
-    for (int row = 0; row < layers.RowCount(); ++row) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = rows[i];
         // Rows beyond the top and the bottom of the layer are dropped, and the layer is numbered
         // as its line.
         TGridTableChart* layer = layers.GetDataValue(2, row);
         Require(layer != nullptr, "Every soil layer has a layer-data table");
-        layer->SetID(row + 1);
+        layer->SetID(static_cast<std::int32_t>(i + 1));
         layer->SetRowCount(layer->MinRows());
         const int soilType = layers.GetIntValue(0, row);
         text.Line(LayerDataLine(*layer, 0, soilType));
@@ -130,7 +146,7 @@ void WriteSoilLayers(TextLines& text, const TGridTableChart& layers)
 
 std::string TProgramData::ProjectText()
 {
-    Ntipmove = Nloadmethod == 1 ? 1 : 0;
+    Ntipmove = Nloadmethod == 1 || (Nloadmethod == 2 && TipMovementsWithLoads) ? 1 : 0;
     Ntopload = Nloadmethod == 2 ? 1 : 0;
 
     TextLines text;
@@ -143,23 +159,24 @@ std::string TProgramData::ProjectText()
 
     if (METHODTZ == 2) {
         const TGridTableChart& depths = fTables.TblTZDepth2;
-        text.Count(depths.RowCount());
-        for (int row = 0; row < depths.RowCount(); ++row) {
-            const TGridTableChart* curve = depths.GetDataValue(1, row);
+        const std::vector<int> rows = DataRows(depths);
+        text.Count(static_cast<int>(rows.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const TGridTableChart* curve = depths.GetDataValue(1, rows[i]);
             Require(curve != nullptr, "Every depth has a t-z curve");
-            text.Line(std::to_string(row + 1) + ' ' + Real(depths.GetFloatValue(0, row)) + ' '
-                      + std::to_string(curve->RowCount()));
+            text.Line(std::to_string(i + 1) + ' ' + Real(depths.GetFloatValue(0, rows[i])) + ' '
+                      + std::to_string(curve->DataRowCount()));
             text.Rows(*curve, {0, 1});
         }
     }
     if (METHODQW == 2) {
-        text.Count(fTables.TblQwcurve2.RowCount());
+        text.Count(fTables.TblQwcurve2.DataRowCount());
         text.Rows(fTables.TblQwcurve2, {0, 1});
     }
     if (METHOD == 2)
         WriteSoilLayers(text, fTables.D2);
 
-    text.Count(fTables.TblAE2.RowCount());
+    text.Count(fTables.TblAE2.DataRowCount());
     text.Rows(fTables.TblAE2, {1, 0});
     text.Line(Real(Tolerance) + ' ' + Real(PLength) + ' ' + Real(HeadCoord) + ' ' + Real(OD) + ' ' + Real(Tiparea));
 
@@ -168,7 +185,7 @@ std::string TProgramData::ProjectText()
     text.OptionalRows(downdrag == 1, fTables.TblSettlement2, {0, 1});
     text.Switch(ModTZ == 1);
     if (ModTZ == 1) {
-        text.Count(fTables.TblTZFactors2.RowCount());
+        text.Count(fTables.TblTZFactors2.DataRowCount());
         text.Rows(fTables.TblTZFactors2, {0, 1, 2});
     }
     text.Switch(ModQw == 1);
@@ -198,4 +215,20 @@ void TProgramData::Save()
     if (failure)
         std::rethrow_exception(failure);
     fTables.SetDataChanged(false);
+}
+
+void TProgramData::SaveAs(const std::string& name)
+{
+    const std::string previousName = fFileName;
+    const std::string previousCompanion = GRLfilename;
+    const bool previousReadIncomplete = fReadIncomplete;
+    SetFileName(name);
+    try {
+        Save();
+    } catch (...) {
+        fFileName = previousName;
+        GRLfilename = previousCompanion;
+        fReadIncomplete = previousReadIncomplete;
+        throw;
+    }
 }

@@ -1,5 +1,10 @@
 #include "run_files.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+
 #include "in_out_error.h"
 #include "program_version.h"
 #include "project_file_names.h"
@@ -9,6 +14,17 @@ std::string ReportFileName(const std::string& projectFile) { return WithExtensio
 std::string PlotDataFileName(const std::string& projectFile) { return WithExtension(projectFile, ".qv4p"); }
 
 std::string RunNotesFileName(const std::string& projectFile) { return WithExtension(projectFile, ".qv4r"); }
+
+bool IsRunFileName(const std::string& fileName)
+{
+    std::string name = std::filesystem::path(fileName).filename().string();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = std::filesystem::path(name).extension().string();
+    const std::array<const char*, 3> resultExtensions = {".qv4o", ".qv4p", ".qv4r"};
+    return name == ExchangeFileName
+           || std::find(resultExtensions.begin(), resultExtensions.end(), extension) != resultExtensions.end();
+}
 
 std::string ExchangeFileText(const std::string& projectFile)
 {

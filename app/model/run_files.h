@@ -14,6 +14,11 @@ std::string ReportFileName(const std::string& projectFile);    // ".qv4o"
 std::string PlotDataFileName(const std::string& projectFile);  // ".qv4p"
 std::string RunNotesFileName(const std::string& projectFile);  // ".qv4r"
 
+// Whether a project of that name would share its file with one its run writes: a report,
+// plot-data or run-notes file (by extension, in any case) or the exchange file. A run would then
+// write, delete or empty the project itself, so such a project is never run nor saved.
+bool IsRunFileName(const std::string& fileName);
+
 // The eight lines of the exchange file for a project file given by its full path: the program's
 // version, two empty reserved lines, a reserved 0, then the project, report, plot-data and
 // run-notes files. Raises EInOutError for a path with a line break in it, which the library

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "child_deactivation.h"
 #include "guarded_handler.h"
 #include "mdi_child_frame.h"
 #include "pile_properties_dialog.h"
@@ -29,6 +30,7 @@
 #include "prompter.h"
 #include "qw_factors_dialog.h"
 #include "settings_store.h"
+#include "status_line.h"
 #include "table_windows.h"
 #include "toolbar_icons.h"
 #include "text_editor_setting.h"
@@ -49,14 +51,17 @@ QString MenuText(const std::string& text)
     return QString::fromStdString(text).replace('&', QStringLiteral("&&"));
 }
 
-// The first local file among the dropped ones; empty when none.
+// The first local file among the dropped ones; empty when none. Only a regular file is a project:
+// a folder or a device named like one is not, and reading a pipe would never end.
 QString FirstDroppedFile(const QMimeData* data)
 {
     if (data == nullptr)
         return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
+    for (const QUrl& url : data->urls()) {
+        std::error_code notThere;
+        if (url.isLocalFile() && std::filesystem::is_regular_file(url.toLocalFile().toStdString(), notThere))
             return url.toLocalFile();
+    }
     return {};
 }
 
@@ -66,7 +71,7 @@ bool Deactivate(QMdiSubWindow* child)
     QWidget* window = child != nullptr ? child->widget() : nullptr;
     if (window == nullptr)
         return true;
-    QEvent deactivate(QEvent::WindowDeactivate);
+    ChildDeactivateEvent deactivate;
     QCoreApplication::sendEvent(window, &deactivate);
     return deactivate.isAccepted();
 }
@@ -79,8 +84,9 @@ TMainForm::TMainForm(SettingsStore& settings, QStringList arguments, std::string
       fSideView(*fWorkspace, fTables)
 {
     setAcceptDrops(true);
-    setWindowIcon(ToolbarIconImage(ToolbarIcon::SoilProfile));
+    setWindowIcon(ToolbarIconImage(ProgramIcon));
     setCentralWidget(fWorkspace);
+    setStatusBar(new StatusLine);
     statusBar()->setSizeGripEnabled(true);
     fWorkspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fWorkspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -214,6 +220,13 @@ void TMainForm::Adopt(QWidget& window)
     fWorkspace->addSubWindow(frame);
 }
 
+QSize TMainForm::Room(const QWidget& window) const
+{
+    if (const auto* frame = dynamic_cast<const MdiChildFrame*>(window.parentWidget()))
+        return frame->RoomForChild();
+    return fWorkspace->viewport()->size();
+}
+
 void TMainForm::ChildActivated(QMdiSubWindow* child)
 {
     // None is active while the program has lost the focus: the child keeps its entry until the
@@ -230,8 +243,7 @@ bool TMainForm::OpenByExtension(const std::string& fileName)
     const int version = ProjectFormatVersion(fileName);
     if (version == 0)
         return false;
-    OpenFileName(fileName, version);
-    return true;
+    return OpenFileName(fileName, version);
 }
 
 void TMainForm::UpdateCaption()

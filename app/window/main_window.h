@@ -52,6 +52,7 @@ public:
     void ShowReadError(const std::string& message) override;
     bool SaveProjectAs() override;
     void ReadResults(const std::string& plotDataFile) override;
+    void DiscardResults() override { ShowOutput = false; }
     // Enables the toolbar's buttons by the project's state; called after every change of it.
     void CheckSpeedButtons() override;
 
@@ -71,7 +72,9 @@ public:
     // The file commands. Save and Save As return whether the project is now on disk.
     void FileNewClick();
     void FileOpenClick();
-    void OpenFileName(const std::string& fileName, int version);
+    // Opens the file with the reader of the version. A file that cannot be read at all is
+    // reported by its name and leaves the open project as it is: false then.
+    bool OpenFileName(const std::string& fileName, int version);
     bool FileSaveClick();
     bool FileSaveAsClick();
     void FileExitClick();
@@ -129,6 +132,7 @@ protected:
 private:
     // Child windows become frames of the workspace.
     void Adopt(QWidget& window) override;
+    QSize Room(const QWidget& window) const override;
 
     void FormShow();
     // The about box and the export dialog: made once, hidden, and shown by their commands.
@@ -162,7 +166,7 @@ private:
     void ArrangeIcons();
     // The active child changed: the one left behind runs its deactivation handler.
     void ChildActivated(QMdiSubWindow* child);
-    // Opens a file of the project in the text editor.
+    // Shows a file of the project in the text editor, or else as OpenTextFile tells.
     void EditText(const std::string& fileName);
     void CheckforUpdates1Click();
 

@@ -17,6 +17,7 @@
 #include "prompter.h"
 #include "qt_user_feedback.h"
 #include "run_files.h"
+#include "text_file_opening.h"
 
 namespace {
 
@@ -268,9 +269,7 @@ void TMainForm::CompRunClick()
 
 void TMainForm::EditText(const std::string& fileName)
 {
-    // The editor is a program started with the file as its one argument, never a shell command.
-    if (!openInTextEditor(fWordProcessor, QString::fromStdString(fileName)))
-        prompter().information(QStringLiteral("An error occurred in running the Word Processor"));
+    OpenTextFile(QString::fromStdString(fileName));
 }
 
 void TMainForm::CheckforUpdates1Click()

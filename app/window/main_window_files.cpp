@@ -6,11 +6,14 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "plot_data_reader.h"
 #include "program_data.h"
+#include "project_file_access.h"
 #include "project_file_names.h"
 #include "prompter.h"
+#include "run_files.h"
 
 namespace {
 
@@ -80,11 +83,17 @@ void TMainForm::FileOpenClick()
     OpenFileName(fileName, version != 0 ? version : choice.filterIndex);
 }
 
-void TMainForm::OpenFileName(const std::string& fileName, int version)
+bool TMainForm::OpenFileName(const std::string& fileName, int version)
 {
     namespace fs = std::filesystem;
     // The project's folder becomes the current one, so the name must not depend on it.
     const std::string name = fs::absolute(fs::path(fileName)).lexically_normal().string();
+    // A file that cannot be read at all (gone since it was listed, a folder, no permission) is
+    // found before the open project is given up for it.
+    if (const std::optional<std::string> problem = ProjectFileOpenProblem(name)) {
+        prompter().information(Text(*problem));
+        return false;
+    }
     ProgramData.reset();
     std::error_code ignored;
     fs::current_path(FolderOf(name), ignored);
@@ -96,7 +105,7 @@ void TMainForm::OpenFileName(const std::string& fileName, int version)
         NewProgramData(fTables, this);
         FileNewDone();
         prompter().information(Text(error.what()));
-        return;
+        return true;
     }
     UpdateCaption();
     ShowOutput = false;
@@ -105,6 +114,7 @@ void TMainForm::OpenFileName(const std::string& fileName, int version)
         ShowOutput = ReadPlotData(plotData, fPlots, *ProgramData, fTables);
     CheckSpeedButtons();
     UpdatePrevFile(ProgramData->FileName());
+    return true;
 }
 
 bool TMainForm::FileSaveClick()
@@ -129,14 +139,23 @@ bool TMainForm::SaveProjectAs()
 {
     namespace fs = std::filesystem;
     const std::string current = ProgramData->FileName();
-    const QString chosen = prompter().saveFileName(Text("Save " + FileTitle(current) + " As"),
-                                                   QString::fromLatin1(SaveFilter),
-                                                   Text(WithExtension(current, ".qv4d")),
-                                                   QString::fromLatin1(ProjectFileExtension));
+    const auto askForName = [&current](const std::string& proposed) {
+        return prompter().saveFileName(Text("Save " + FileTitle(current) + " As"), QString::fromLatin1(SaveFilter),
+                                       Text(WithExtension(proposed, ".qv4d")),
+                                       QString::fromLatin1(ProjectFileExtension));
+    };
+    QString chosen = askForName(current);
+    // A run would write its results over a project saved under one of its files' names.
+    while (!chosen.isEmpty() && IsRunFileName(chosen.toStdString())) {
+        const std::string name = fs::path(chosen.toStdString()).filename().string();
+        prompter().information(Text(name + " is the name of a file the analysis writes. Please save the project "
+                                           "under another name, such as "
+                                    + WithExtension(name, ".qv4d") + "."));
+        chosen = askForName(chosen.toStdString());
+    }
     if (!chosen.isEmpty()) {
-        ProgramData->SetFileName(fs::absolute(fs::path(chosen.toStdString())).lexically_normal().string());
+        ProgramData->SaveAs(fs::absolute(fs::path(chosen.toStdString())).lexically_normal().string());
         UpdateCaption();
-        ProgramData->Save();
         // Only a file that exists is worth reopening from the list.
         UpdatePrevFile(ProgramData->FileName());
     }

@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "assign_error.h"
 #include "data_edit_field.h"
 #include "guarded_handler.h"
+#include "math_error.h"
 #include "program_data.h"
 
 namespace {
@@ -92,12 +94,8 @@ TfrmMaterial::TfrmMaterial(IProjectDialogHost& host, TGridTableChart& axialStiff
     setTabOrder(DataTol, EditDepths);
     setTabOrder(EditDepths, DataHC);
 
-    connect(DataPL, &QLineEdit::textChanged, this, [this] { ComputeTipCoordinate(); });
-    // An empty head coordinate or a lone trailing minus is a negative coordinate being typed.
-    connect(DataHC, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!text.isEmpty() && !text.endsWith('-'))
-            ComputeTipCoordinate();
-    });
+    for (DataEditField* term : {DataPL, DataHC})
+        connect(term, &QLineEdit::textChanged, this, [this] { ComputeTipCoordinate(); });
     connect(EditDepths, &QPushButton::clicked, this, [this] { RunGuarded([this] { fAxialStiffness.Show(); }); });
 }
 
@@ -112,13 +110,13 @@ void TfrmMaterial::Load()
         // The tip follows once both of its terms are loaded.
         const QSignalBlocker pileLength(DataPL);
         const QSignalBlocker headCoordinate(DataHC);
-        DataPL->SetNumber(data->PLength);
-        DataHC->SetNumber(data->HeadCoord);
+        DataPL->ShowValue(data->PLength);
+        DataHC->ShowValue(data->HeadCoord);
     }
-    DataOD->SetNumber(data->OD);
-    DataArea->SetNumber(data->Tiparea);
-    DataTol->SetNumber(data->Tolerance);
-    DataNI->SetNumber(data->NINC);
+    DataOD->ShowValue(data->OD);
+    DataArea->ShowValue(data->Tiparea);
+    DataTol->ShowValue(data->Tolerance);
+    DataNI->ShowValue(data->NINC);
     ComputeTipCoordinate();
 }
 
@@ -149,5 +147,16 @@ void TfrmMaterial::WriteBack()
 
 void TfrmMaterial::ComputeTipCoordinate()
 {
-    RunGuarded([this] { DataTC->SetNumber(DataHC->Number() + DataPL->Number()); });
+    // Typing passes through texts that are no expression yet ("2*" on the way to "2*3"); the tip
+    // keeps its value then, without a word. Whether an entry is refused is the field's to say,
+    // once, when the user leaves it.
+    long double tip;
+    try {
+        tip = DataHC->Number() + DataPL->Number();
+    } catch (const EAssignError&) {
+        return;
+    } catch (const EMathError&) {
+        return;
+    }
+    DataTC->ShowValue(tip);
 }

@@ -28,8 +28,8 @@ protected:
     void WriteBack() override;
 
 private:
-    // DataTC := DataHC + DataPL; an entry that is no expression yet is reported and leaves the
-    // tip coordinate as it was.
+    // DataTC := DataHC + DataPL; an entry that is no expression yet leaves the tip coordinate
+    // as it was.
     void ComputeTipCoordinate();
 
     TGridTableChart& fAxialStiffness;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "child_deactivation.h"
 #include "child_window_host.h"
 #include "data_edit_field.h"
 #include "guarded_handler.h"
@@ -62,7 +63,7 @@ bool ProjectDialog::FormDeactivate()
 
 long double ProjectDialog::ValueOf(const DataEditField& field, long double current)
 {
-    if (field.text().toStdString() == field.Model().FormatNumber(current))
+    if (field.Model().Showing())
         return current;
     return field.Number();
 }
@@ -90,9 +91,9 @@ void ProjectDialog::WriteBackLoaded()
 
 bool ProjectDialog::event(QEvent* event)
 {
-    // A spontaneous deactivation is the whole program losing the focus, which leaves the dialog
-    // the active child.
-    if (event->type() == QEvent::WindowDeactivate && !event->spontaneous() && !fClosed) {
+    // Only the main window's child deactivation asks for the values. Qt's own, when the whole
+    // program loses the activation, leaves the dialog the active child with its entry pending.
+    if (IsChildDeactivation(*event) && !fClosed) {
         if (FormDeactivate()) {
             fActive = false;
         } else {

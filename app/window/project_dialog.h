@@ -5,10 +5,10 @@
 // numeric field that refuses its entry blocks both: the dialog stays in front with the field
 // focused, and a close is refused.
 //
-// It follows the protocol of the program's child windows: the workspace that hosts it sends it a
-// deactivation event (QEvent::WindowDeactivate, not spontaneous) when another child becomes
-// active and before a command runs, and the dialog ignores that event when it refuses. It
-// notices its own activation through the workspace.
+// It follows the protocol of the program's child windows: the main window sends it a child
+// deactivation event (ChildDeactivateEvent) when another child becomes active and before a
+// command runs, and the dialog ignores that event when it refuses. It notices its own activation
+// through the workspace.
 
 #include <QMetaObject>
 #include <QPointer>
@@ -43,9 +43,10 @@ protected:
     virtual void Load() = 0;
     virtual void WriteBack() = 0;
 
-    // The value to write back from a field: the current value itself while the field still
-    // shows it, else the field's value. A length converted between unit systems thus keeps its
-    // digits beyond the 8 the field shows, unless the user typed another value.
+    // The value to write back from a field: the project's current value itself while the field
+    // shows the value it was loaded with, untouched by the user, else the field's value. Looking
+    // at a dialog thus changes nothing: not a value beyond the field's limits, not the digits
+    // beyond the 8 the field shows (a length converted between unit systems keeps them).
     static long double ValueOf(const DataEditField& field, long double current);
 
     bool event(QEvent* event) override;

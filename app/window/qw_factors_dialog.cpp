@@ -55,8 +55,8 @@ void TfrmQwFactors::Load()
     TProgramData* data = Project();
     if (data == nullptr)
         return;
-    DataQfactor->SetNumber(data->QFactor);
-    Datawfactor->SetNumber(data->wFactor);
+    DataQfactor->ShowValue(data->QFactor);
+    Datawfactor->ShowValue(data->wFactor);
 }
 
 void TfrmQwFactors::WriteBack()

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,29 +117,34 @@ bool TDlgSideView::PrintProfile(QPrinter& printer)
 
 bool TDlgSideView::event(QEvent* event)
 {
-    if (event->type() == QEvent::ParentChange)
-        WatchSubWindow();
-    else if (event->type() == QEvent::WindowActivate && isWindow())
+    if (event->type() == QEvent::WindowActivate && isWindow())
         FormActivate();
     return QWidget::event(event);
 }
 
-void TDlgSideView::WatchSubWindow()
+void TDlgSideView::WatchArea()
 {
-    disconnect(fSubWindowActivation);
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame)
+    QMdiArea* area = frame != nullptr ? frame->mdiArea() : nullptr;
+    if (area == fWatchedArea)
         return;
-    fSubWindowActivation = connect(frame, &QMdiSubWindow::windowStateChanged, this,
-                                   [this](Qt::WindowStates before, Qt::WindowStates now) {
-                                       if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-                                           FormActivate();
-                                   });
+    disconnect(fAreaActivation);
+    fWatchedArea = area;
+    if (area == nullptr)
+        return;
+    // The frame's own change of state comes before the area announces the new active child. The
+    // main window hears that announcement first (its connection is older than any view) and has
+    // the child left behind write its pending entries back; only then is the project read here.
+    fAreaActivation = connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+        if (active != nullptr && active == parentWidget())
+            FormActivate();
+    });
 }
 
 void TDlgSideView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    WatchArea();
     FormActivate();
 }
 

@@ -5,9 +5,10 @@
 // profile on a landscape page. It reads the project afresh each time it becomes the active window
 // and never changes it.
 //
-// In the main window's area it lives in a sub-window (it activates with that sub-window); on its
-// own it activates with its window.
+// In the main window's area it lives in a sub-window (it activates when its area makes that
+// sub-window the active one); on its own it activates with its window.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,7 @@
 
 class QCheckBox;
 class QLabel;
+class QMdiArea;
 class QPrinter;
 class QPushButton;
 class TInputTables;
@@ -57,8 +59,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Follows the activation of the sub-window that holds the view.
-    void WatchSubWindow();
+    // Follows the activation of the sub-window that holds the view, as its area announces it.
+    void WatchArea();
     void PlaceButtons();
     // The file a print to PDF proposes: "Soil-Pile Profile.pdf" in the project's folder.
     QString DefaultPdfName() const;
@@ -68,5 +70,6 @@ private:
     TSideViewProfile fProfile;
     TSideViewGeometry fGeometry;
     bool NoDraw = false;  // set when the view closes: no drawing, read-out or activation after it
-    QMetaObject::Connection fSubWindowActivation;
+    QPointer<QMdiArea> fWatchedArea;
+    QMetaObject::Connection fAreaActivation;
 };

@@ -252,18 +252,21 @@ void Draw(QPainter& p, ToolbarIcon icon)
 
 }  // namespace
 
+QImage ToolbarIconPicture(ToolbarIcon icon, int size)
+{
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(static_cast<qreal>(size) / Grid, static_cast<qreal>(size) / Grid);
+    Draw(painter, icon);
+    return picture;
+}
+
 QIcon ToolbarIconImage(ToolbarIcon icon)
 {
     QIcon result;
-    for (const int size : {24, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(static_cast<qreal>(size) / Grid, static_cast<qreal>(size) / Grid);
-        Draw(painter, icon);
-        painter.end();
-        result.addPixmap(pixmap);
-    }
+    for (const int size : {24, 48})
+        result.addPixmap(QPixmap::fromImage(ToolbarIconPicture(icon, size)));
     return result;
 }

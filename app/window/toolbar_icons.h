@@ -1,8 +1,9 @@
 #pragma once
 // The pictures of the toolbar buttons, drawn here so that they look the same on every desktop,
-// whatever icon theme it has.
+// whatever icon theme it has. One of them is the program's own icon.
 
 #include <QIcon>
+#include <QImage>
 
 enum class ToolbarIcon {
     NewFile,
@@ -29,4 +30,9 @@ enum class ToolbarIcon {
     QwPlot,
 };
 
+// The picture drawn at size × size pixels.
+QImage ToolbarIconPicture(ToolbarIcon icon, int size);
 QIcon ToolbarIconImage(ToolbarIcon icon);
+
+// The program's icon: its windows show it, and the installed program gives it to the desktop.
+inline constexpr ToolbarIcon ProgramIcon = ToolbarIcon::SoilProfile;

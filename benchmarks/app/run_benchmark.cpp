@@ -37,6 +37,7 @@ public:
     {
         ShowOutput = ReadPlotData(plotDataFile, fPlots, *ProgramData, fTables);
     }
+    void DiscardResults() override { ShowOutput = false; }
     void CheckSpeedButtons() override {}
     void HideAll() override {}
     bool ShowOutput = false;

@@ -4,6 +4,7 @@
 
 #include "column_types.h"
 #include "dax_const.h"
+#include "flag_scope.h"
 #include "grid_table.h"
 #include "grid_table_chart.h"
 #include "text_format.h"
@@ -253,6 +254,7 @@ void BasicGridTable<F>::SetRowCount(int count)
 {
     const int oldCount = fRowCount;
     fRowCount = std::max(0, count);
+    fFillerRows.erase(std::lower_bound(fFillerRows.begin(), fFillerRows.end(), fRowCount), fFillerRows.end());
     int c = 0;
     try {
         for (; c < ColCount(); ++c) {
@@ -276,6 +278,46 @@ void BasicGridTable<F>::SetRowCount(int count)
 }
 
 template <class F>
+void BasicGridTable<F>::PadToMinRows()
+{
+    const int dataRows = fRowCount;
+    if (dataRows >= fMinRows)
+        return;
+    SetRowCount(fMinRows);
+    for (int row = dataRows; row < fRowCount; ++row)
+        fFillerRows.push_back(row);
+}
+
+template <class F>
+bool BasicGridTable<F>::IsFillerRow(int row) const
+{
+    return std::binary_search(fFillerRows.begin(), fFillerRows.end(), row);
+}
+
+template <class F>
+void BasicGridTable<F>::RowFilled(int row)
+{
+    const auto filler = std::lower_bound(fFillerRows.begin(), fFillerRows.end(), row);
+    if (filler != fFillerRows.end() && *filler == row)
+        fFillerRows.erase(filler);
+}
+
+template <class F>
+void BasicGridTable<F>::NestedTableFilled(const BasicGridTable& nested)
+{
+    // Only filler rows are looked at, so filling the nested tables of data rows costs nothing.
+    for (std::size_t i = 0; i < fFillerRows.size(); ++i) {
+        const int row = fFillerRows[i];
+        for (int c = 0; c < ColCount(); ++c) {
+            if (dynamic_cast<const BasicTableColumn<F>*>(&GetColumn(c)) != nullptr && GetDataValue(c, row) == &nested) {
+                RowFilled(row);
+                return;
+            }
+        }
+    }
+}
+
+template <class F>
 void BasicGridTable<F>::AddRowGroup()
 {
     InsertRowsInColumns(-1, fRowGroup);
@@ -293,6 +335,9 @@ void BasicGridTable<F>::InsertRowGroup(int row)
     RequireFmt<EListError>(inside, "List index out of bounds (%d)", row);
     InsertRowsInColumns(first, fRowGroup);
     fRowCount += fRowGroup;
+    for (int& filler : fFillerRows)
+        if (filler >= first)
+            filler += fRowGroup;
     MajorChange();
 }
 
@@ -308,6 +353,10 @@ void BasicGridTable<F>::DeleteRowGroup(int row)
     for (int c = 0; c < ColCount(); ++c)
         for (int k = 0; k < fRowGroup; ++k)
             GetColumn(c).DeleteRow(first);
+    std::erase_if(fFillerRows, [&](int filler) { return filler >= first && filler < first + fRowGroup; });
+    for (int& filler : fFillerRows)
+        if (filler >= first + fRowGroup)
+            filler -= fRowGroup;
     MajorChange();
 }
 
@@ -344,8 +393,12 @@ void BasicGridTable<F>::SetUnits(int units)
 {
     if (units == fUnits)
         return;
-    for (int c = 0; c < ColCount(); ++c)
-        GetColumn(c).SetUnits(units);
+    {
+        // Converted values are no entries: filler rows stay fillers.
+        FlagScope converting(fConvertingUnits);
+        for (int c = 0; c < ColCount(); ++c)
+            GetColumn(c).SetUnits(units);
+    }
     fUnits = units;
     MajorChange();
 }
@@ -435,6 +488,11 @@ void BasicGridTable<F>::ColumnCellChange(Column& column, int row)
                 break;
             }
         }
+    }
+    if (!fConvertingUnits) {
+        RowFilled(row);
+        if (fOwner != nullptr)
+            static_cast<BasicGridTable&>(*fOwner).NestedTableFilled(*this);
     }
     if (OnCellChange)
         OnCellChange(index, row);

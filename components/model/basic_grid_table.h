@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basic_column.h"
 #include "object_list.h"
@@ -104,11 +105,20 @@ public:
 
     // Rows. The row-count limits are the window's business; these do not check them.
     int RowCount() const { return fRowCount; }
+    // Rows beyond count go; new rows are data.
     void SetRowCount(int count);
     void AddRowGroup();
     // Inserts a row group before the group of row (0..RowCount).
     void InsertRowGroup(int row);
     void DeleteRowGroup(int row);
+
+    // Filler rows: rows added only to bring a table read from a file to its MinRows. They are
+    // shown for entry but hold no data until a value is stored in one of their cells or in
+    // their nested tables; a unit switch, which converts every cell, fills none.
+    void PadToMinRows();
+    bool IsFillerRow(int row) const;
+    // The rows that are data: RowCount without the filler rows.
+    int DataRowCount() const { return fRowCount - static_cast<int>(fFillerRows.size()); }
 
     // Changes and units.
     bool Changed() const;
@@ -168,6 +178,10 @@ private:
     ITableWindow* EnsureForm();
     void AttachColumn(Column& column);
     void ColumnCellChange(Column& column, int row);
+    // A filler row that received a value is data from now on.
+    void RowFilled(int row);
+    // A value was stored in a nested table of this table: its row is data.
+    void NestedTableFilled(const BasicGridTable& nested);
     void SyncTemplates();
     // One template per kind of column 0; a table without columns yet has the one kind.
     void SizeTemplates(BasicTableColumn<F>& column) const;
@@ -186,6 +200,8 @@ private:
     int fRowGroup = 1;
     int fUnits = 1;
     bool fLoading = false;
+    bool fConvertingUnits = false;
+    std::vector<int> fFillerRows;  // ascending
     std::string fHelpPicture;
     ITableWindow* fForm = nullptr;
     IControlParent* fColControlParent = nullptr;

@@ -64,8 +64,18 @@ std::string TranslateFirst(std::string text, std::initializer_list<std::string_v
 
 TDataEdit::TDataEdit() : fMinVal(-NoLimit), fMaxVal(NoLimit) {}
 
+void TDataEdit::SetText(std::string text)
+{
+    if (text == fText)
+        return;
+    fText = std::move(text);
+    fShown.reset();
+}
+
 long double TDataEdit::Number() const
 {
+    if (fShown)
+        return *fShown;
     return Misc::Evaluate(fText, DecimalSeparator());
 }
 
@@ -76,6 +86,13 @@ void TDataEdit::SetNumber(long double value)
     else if (value > fMaxVal)
         value = fMaxVal;
     fText = FormatNumber(value);
+    fShown.reset();
+}
+
+void TDataEdit::ShowValue(long double value)
+{
+    fText = FormatNumber(value);
+    fShown = value;
 }
 
 std::string TDataEdit::FormatNumber(long double value) const
@@ -180,6 +197,10 @@ std::string TDataEdit::LabelCaption() const
 std::optional<std::string> TDataEdit::DoExit()
 {
     fOK = false;
+    if (fShown) {
+        fOK = true;
+        return std::nullopt;
+    }
     long double value;
     try {
         value = Number();

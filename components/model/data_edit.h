@@ -8,6 +8,11 @@
 // and rewrites it as the plain number with 8 significant digits. A refused entry yields the message
 // for the user; the window keeps the focus in the field.
 //
+// A value the field shows on behalf of its owner (a value of the project) is no entry of the user:
+// it is shown as it is, beyond the limits if so, and given back bit for bit, although the text
+// shows only 8 digits of it, until the user changes the text. The limits apply to what the user
+// types.
+//
 // The limits always form a consistent pair, MinVal <= MaxVal, and every write of a limit pulls the
 // current value inside it. Integer and hexadecimal fields keep their limits within the 32-bit
 // range, because the evaluator reads back hexadecimal text as a 32-bit integer.
@@ -22,14 +27,20 @@ public:
     TDataEdit();
 
     const std::string& Text() const { return fText; }
-    // The user's text, taken as typed; it is checked when the entry is committed.
-    void SetText(std::string text) { fText = std::move(text); }
+    // The user's text, taken as typed; it is checked when the entry is committed. The text that
+    // stands already is no new entry: a shown value stays shown.
+    void SetText(std::string text);
 
-    // The evaluated text. Raises EAssignError when the text is no valid expression and EMathError
-    // when its arithmetic fails (a division by zero).
+    // The shown value while there is one, else the evaluated text. Raises EAssignError when the
+    // text is no valid expression and EMathError when its arithmetic fails (a division by zero).
     long double Number() const;
     // The value clamped to the limits, written as text.
     void SetNumber(long double value);
+    // The value written as text as it is, without limits, and kept as the field's value until
+    // the user changes the text.
+    void ShowValue(long double value);
+    // The field still shows the value given to ShowValue: the user has not changed it.
+    bool Showing() const { return fShown.has_value(); }
     // With Hex, "$" and at least four upper-case hexadecimal digits of the value rounded to an
     // integer (halves to even; a negative value in 32-bit two's complement, as the evaluator
     // reads it back). Otherwise the general format with 8 significant digits and the program's
@@ -71,7 +82,7 @@ public:
 
     // Commits the entry: evaluates the text, checks it and rewrites it as the plain number. Gives
     // nothing when the entry is taken, else the message for the user; a value beyond a limit is
-    // replaced by that limit. An arithmetic fault of the evaluation (EMathError) is raised and
+    // replaced by that limit. A shown value is taken as it is. An arithmetic fault of the evaluation (EMathError) is raised and
     // leaves OK false.
     std::optional<std::string> DoExit();
     // Whether the last commit took the entry.
@@ -92,6 +103,7 @@ private:
     long double IntegralLimit(long double value) const;
 
     std::string fText = "0";
+    std::optional<long double> fShown;
     std::string fCaption;
     std::string fUnitsString;
     long double fMinVal;

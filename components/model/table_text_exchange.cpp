@@ -1,6 +1,7 @@
 #include "table_text_exchange.h"
 
 #include <cmath>
+#include <utility>
 
 #include "decimal_text.h"
 
@@ -30,20 +31,14 @@ std::vector<long double> ParseNumbers(std::string_view line, char decimalSeparat
     return numbers;
 }
 
-namespace {
-
-// LF, CR LF and a lone CR each end a line.
-std::vector<std::string_view> SplitLines(std::string_view text, bool takeUnterminatedLast)
+std::vector<std::string_view> TerminatedLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            if (takeUnterminatedLast)
-                lines.push_back(text.substr(start));
+        if (end == std::string_view::npos)
             break;
-        }
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n')
@@ -52,25 +47,69 @@ std::vector<std::string_view> SplitLines(std::string_view text, bool takeUntermi
     return lines;
 }
 
-}  // namespace
-
-std::vector<std::string_view> TerminatedLines(std::string_view text)
+TableFileRows::TableFileRows(int dataColumns, int maxRows, char decimalSeparator)
+    : fDataColumns(dataColumns), fMaxRows(maxRows), fDecimalSeparator(decimalSeparator)
 {
-    return SplitLines(text, false);
 }
 
-std::vector<std::string_view> FileLines(std::string_view text)
+void TableFileRows::Add(std::string_view piece)
 {
-    return SplitLines(text, true);
+    while (!piece.empty() && !Full()) {
+        // The LF of a CR LF belongs to the line the CR ended, also when it comes in the next piece.
+        if (std::exchange(fAfterCarriageReturn, false) && piece.front() == '\n') {
+            piece.remove_prefix(1);
+            continue;
+        }
+        if (!fInLine) {
+            fInLine = true;
+            ++fLinesBegun;
+            continue;
+        }
+        const std::size_t end = piece.find_first_of("\r\n");
+        Keep(piece.substr(0, end));
+        if (end == std::string_view::npos)
+            return;
+        fAfterCarriageReturn = piece[end] == '\r';
+        EndLine();
+        piece.remove_prefix(end + 1);
+    }
 }
 
-bool HoldsMoreThanOneLine(std::string_view text)
+bool TableFileRows::Full() const
 {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos)
-        return false;
-    const std::size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
-    return next < text.size();
+    // Until a second line has begun, the file may still turn out to be of a single line.
+    return fLinesBegun >= 2 && static_cast<int>(fRows.size()) >= fMaxRows;
+}
+
+std::vector<std::vector<long double>> TableFileRows::Finish()
+{
+    if (fInLine && !Full())
+        EndLine();
+    if (fLinesBegun < 2)
+        fRows.clear();
+    return std::move(fRows);
+}
+
+void TableFileRows::Keep(std::string_view text)
+{
+    const std::size_t room = MaxFileLineLength - fLine.size();
+    if (text.size() > room) {
+        fLineTooLong = true;
+        text = text.substr(0, room);
+    }
+    fLine.append(text);
+}
+
+void TableFileRows::EndLine()
+{
+    if (!fLineTooLong && static_cast<int>(fRows.size()) < fMaxRows) {
+        std::vector<long double> numbers = ParseNumbers(fLine, fDecimalSeparator);
+        if (static_cast<int>(numbers.size()) == fDataColumns)
+            fRows.push_back(std::move(numbers));
+    }
+    fLine.clear();
+    fLineTooLong = false;
+    fInLine = false;
 }
 
 std::vector<std::vector<long double>> ImportedRows(const std::vector<std::string_view>& lines, int dataColumns,

@@ -24,7 +24,6 @@
 #include "row_control_widgets.h"
 #include "system_metrics.h"
 #include "table_window_rules.h"
-#include "window_size_chooser.h"
 
 namespace {
 
@@ -120,11 +119,17 @@ void BasicTableForm<F>::Show()
         BringChildWindowToFront(*this);
         return;
     }
+    // The window takes its layout and size before it shows, so that the workspace places it by
+    // its real size, and nothing in it is first painted at a size it then grows out of: what a
+    // widget asks to have painted is cut to the part of it then in view, and is not painted
+    // again when the window grows.
+    FormShow();
     if (!fModal)
         HostChildWindow(*this);
+    FitInto(ChildWindowRoom(*this));
     show();
     fShown = true;
-    FormShow();
+    Grid->setFocus();
 }
 
 template <class F>
@@ -267,7 +272,6 @@ void BasicTableForm<F>::FormShow()
     while (first + 1 < Grid->columnCount() && !CanSelectColumn(first + 1))
         ++first;
     Grid->PlaceCurrent(0, first);
-    Grid->setFocus();
 }
 
 template <class F>
@@ -384,11 +388,19 @@ void BasicTableForm<F>::LayoutControls()
     lblComments->move(Grid->x(), LayoutBands(rowButtonsTop, b));
     imgHelp->move(Grid->x(), lblComments->y() + c);
     const int clientHeight = imgHelp->y() + p;
-    const int clientWidth = m + std::max({RightEdge(Grid), RightEdge(BtnDel), ExtraRightEdge()});
+    const int clientWidth = m + std::max(RightEdge(Grid), ControlsRightEdge());
     PlaceRowControls();
     ApplySize(clientWidth, clientHeight);
     if (table.OnResize)
         table.OnResize(table);
+}
+
+template <class F>
+int BasicTableForm<F>::ControlsRightEdge() const
+{
+    // The notes are read whole: the window is at least as wide as their longest line.
+    const int notes = lblComments->isVisibleTo(this) ? RightEdge(lblComments) : 0;
+    return std::max({RightEdge(BtnDel), ExtraRightEdge(), notes});
 }
 
 template <class F>
@@ -448,10 +460,13 @@ bool BasicTableForm<F>::CommitCell()
     const int row = Grid->currentRow();
     if (fData == nullptr || k < 0 || row < 0 || row >= fData->RowCount())
         return true;
+    // A cell only looked at keeps its value: its text is the value rounded for display, so
+    // storing it again would change the table, and leaving a window would mark the project
+    // changed without an edit.
+    if (!HasPendingEntry())
+        return true;
     fData->SetChanged(true);
     auto& column = fData->VisibleColumn(k);
-    if (column.HasControl())
-        return true;
     try {
         column.SetStringValue(row, Grid->CurrentText().toStdString());
     } catch (const EAssignError& error) {
@@ -585,6 +600,8 @@ bool BasicTableForm<F>::FormDeactivate()
 template <class F>
 void BasicTableForm<F>::CellChange(int column, int row)
 {
+    // The preview follows every stored value, whoever stored it: typing, a file, the clipboard.
+    RefreshPreview();
     auto& changed = fData->GetColumn(column);
     const int k = fData->VisibleIndexOf(&changed);
     // While rows are being added the grid may not have them yet; the grid is rebuilt afterwards.
@@ -659,16 +676,37 @@ void BasicTableForm<F>::ResizeEnded()
     const std::optional<SizingEdge> edge = EdgeOfResize(ToSizing(fGeometryBeforeResize), ToSizing(requested));
     if (!edge)
         return;
-    Table& table = *fData;
+    TakeLayout(ChooseWindowLayout(SizingInput(requested.width(), requested.height(), *edge)));
+    // The edges the user dragged move to the chosen size; the others stay.
+    const SizingRect snapped = SnapSizingRect(ToSizing(requested), *edge, fLaidOutSize.width(), fLaidOutSize.height());
+    move(snapped.left, snapped.top);
+    fGeometryBeforeResize = geometry();
+}
+
+template <class F>
+void BasicTableForm<F>::FitInto(QSize room)
+{
+    if (fLaidOutSize.width() <= room.width() && fLaidOutSize.height() <= room.height())
+        return;
+    TakeLayout(ChooseWindowLayout(SizingInput(room.width(), room.height(), SizingEdge::BottomRight)));
+    // Where even the fewest columns and rows need more room than there is (for the controls under
+    // the grid), the window still fits and its right or bottom part is cut.
+    ApplySize(std::min(fLaidOutSize.width(), room.width()), std::min(fLaidOutSize.height(), room.height()));
+}
+
+template <class F>
+WindowSizingInput BasicTableForm<F>::SizingInput(int width, int height, SizingEdge edge) const
+{
+    const Table& table = *fData;
     const int m = Margin();
     WindowSizingInput in;
-    in.requestedWidth = requested.width();
-    in.requestedHeight = requested.height();
-    in.edge = *edge;
+    in.requestedWidth = width;
+    in.requestedHeight = height;
+    in.edge = edge;
     in.margin = m;
     in.gridFrame = 2 * Grid->frameWidth();
     in.bands = fLaidOutSize.height() - Grid->height() - 2 * m;
-    in.minimumWidth = m + std::max(RightEdge(BtnDel), ExtraRightEdge());
+    in.minimumWidth = m + ControlsRightEdge();
     in.labelColumnWidth = Grid->verticalHeader()->width();
     for (int k = 0; k < table.VisibleColCount(); ++k)
         in.columnWidths.push_back(Grid->columnWidth(k));
@@ -681,17 +719,17 @@ void BasicTableForm<F>::ResizeEnded()
     in.rowsVisible = fRowsVisible;
     in.verticalScrollBarWidth = verticalScrollBarWidth();
     in.horizontalScrollBarHeight = horizontalScrollBarHeight();
-    const WindowLayoutChoice choice = ChooseWindowLayout(in);
+    return in;
+}
 
+template <class F>
+void BasicTableForm<F>::TakeLayout(const WindowLayoutChoice& choice)
+{
     fColumnsVisible = choice.columnsVisible;
     fRowsVisible = choice.rowsVisible;
     fPendingLeftColumn = choice.firstColumn;
     fPendingTopRow = choice.firstRow;
     LayoutControls();
-    // The edges the user dragged move to the chosen size; the others stay.
-    const SizingRect snapped = SnapSizingRect(ToSizing(requested), *edge, fLaidOutSize.width(), fLaidOutSize.height());
-    move(snapped.left, snapped.top);
-    fGeometryBeforeResize = geometry();
 }
 
 template <class F>

@@ -20,6 +20,7 @@
 #include "table_family.h"
 #include "table_grid.h"
 #include "table_window.h"
+#include "window_size_chooser.h"
 
 class QEventLoop;
 class QLabel;
@@ -127,7 +128,15 @@ private:
     // The table row of the grid's current row; raises "Grid.Row not in valid range" when none.
     int SelectedTableRow() const;
     void RewriteDataCells();
+    // The right edge of the controls under and above the grid: the window is never narrower.
+    int ControlsRightEdge() const;
     void ApplySize(int width, int height);
+    // Takes fewer columns or rows in view where the window would not fit in room.
+    void FitInto(QSize room);
+    // What the choice of a layout for a window of width x height needs to know of this one.
+    WindowSizingInput SizingInput(int width, int height, SizingEdge edge) const;
+    // Shows the chosen columns and rows and sizes the window to them.
+    void TakeLayout(const WindowLayoutChoice& choice);
 
     int fHeadingRows = 0;
     int fColumnsVisible = 0;

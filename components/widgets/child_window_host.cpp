@@ -1,7 +1,9 @@
 #include "child_window_host.h"
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -21,6 +23,14 @@ void HostChildWindow(QWidget& window)
 {
     if (ChildWindowHost* host = CurrentHost())
         host->Adopt(window);
+}
+
+QSize ChildWindowRoom(const QWidget& window)
+{
+    if (ChildWindowHost* host = CurrentHost(); host != nullptr && window.parentWidget() != nullptr)
+        return host->Room(window);
+    const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : window.size();
 }
 
 void BringChildWindowToFront(QWidget& window)

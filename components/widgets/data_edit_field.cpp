@@ -22,6 +22,12 @@ void DataEditField::SetNumber(long double value)
     ShowModel();
 }
 
+void DataEditField::ShowValue(long double value)
+{
+    fModel.ShowValue(value);
+    ShowModel();
+}
+
 void DataEditField::SetMinVal(long double value)
 {
     fModel.SetMinVal(value);

@@ -28,6 +28,9 @@ public:
     // The evaluated text; raises EAssignError or EMathError as the model does.
     long double Number() const { return fModel.Number(); }
     void SetNumber(long double value);
+    // Shows a value of the project as it is stored, whatever the limits; the field gives it back
+    // bit for bit until the user changes the text.
+    void ShowValue(long double value);
     // The limits read the current value and raise the evaluator's error when it is no expression.
     void SetMinVal(long double value);
     void SetMaxVal(long double value);

@@ -1,10 +1,12 @@
 #include "preview_chart.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 const QColor PreviewChart::Series1Color(255, 0, 0);
 const QColor PreviewChart::Series2Color(0, 128, 0);
@@ -93,6 +95,24 @@ void DrawSeries(QPainter& painter, const ChartSeries& series, const QColor& colo
     painter.setBrush(color);
     for (const QPointF& pixel : pixels)
         DrawPointMark(painter, pixel, diamonds);
+}
+
+// Draws a title along an axis, on the line from top to top + height, between low and high:
+// centred on the axis's centre where it fits there, else moved along as little as needed to stay
+// between low and high, and in a smaller type where even that is too short.
+void DrawAxisTitle(QPainter& painter, const QString& title, int centre, int low, int high, int top, int height)
+{
+    painter.save();
+    QFont font = painter.font();
+    const int room = high - low;
+    auto length = [&] { return QFontMetricsF(font, painter.device()).horizontalAdvance(title); };
+    while (length() > room && font.pointSizeF() > 1)
+        font.setPointSizeF(font.pointSizeF() * std::max(0.5, 0.95 * room / length()));
+    painter.setFont(font);
+    const int width = static_cast<int>(std::ceil(length()));
+    const int start = std::clamp(centre - width / 2, low, std::max(low, high - width));
+    painter.drawText(QRect(start, top, width, height), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title);
+    painter.restore();
 }
 
 void DrawLegend(QPainter& painter, const PreviewChartContent& content, const QRect& plot)
@@ -206,14 +226,18 @@ void PreviewChart::paintChart(QPainter& painter, const QRect& frame) const
         painter.drawText(QRect(x - width / 2, plot.bottom() + TickLength, width, textHeight), Qt::AlignCenter,
                          label.text);
     }
+    // The titles may reach beyond their axes, the bottom one right of the left one's column.
+    const int leftTitleRight = frame.left() + Gap + (leftTitle.isEmpty() ? 0 : textHeight);
     if (!bottomTitle.isEmpty())
-        painter.drawText(QRect(plot.left(), frame.bottom() - Gap - textHeight, plot.width(), textHeight),
-                         Qt::AlignCenter, bottomTitle);
+        DrawAxisTitle(painter, bottomTitle, plot.center().x(), leftTitleRight + Gap, frame.right() - Gap,
+                      frame.bottom() - Gap - textHeight, textHeight);
     if (!leftTitle.isEmpty()) {
         painter.save();
-        painter.translate(frame.left() + Gap, plot.center().y());
+        // Turned a quarter left, the chart's y runs along -x.
+        painter.translate(frame.left() + Gap, 0);
         painter.rotate(-90);
-        painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), textHeight), Qt::AlignCenter, leftTitle);
+        DrawAxisTitle(painter, leftTitle, -plot.center().y(), -(frame.bottom() - Gap), -(frame.top() + Gap), 0,
+                      textHeight);
         painter.restore();
     }
 

@@ -18,12 +18,11 @@
 #include "general_format.h"
 #include "guarded_handler.h"
 #include "preview_chart.h"
-#include "process_start.h"
 #include "prompter.h"
 #include "segment_view.h"
 #include "table_text_exchange.h"
 #include "table_window_rules.h"
-#include "text_editor_setting.h"
+#include "text_file_opening.h"
 
 namespace {
 
@@ -32,6 +31,8 @@ constexpr int ChartWidth = 285;
 constexpr int ChartHeight = 170;
 // Numbers read from a file or the clipboard go into cells with all the digits the user gave.
 constexpr int ReadDigits = 15;
+// How much of a file is read at a time.
+constexpr std::size_t FilePieceSize = 64 * 1024;
 
 int RightEdge(const QWidget* widget)
 {
@@ -259,8 +260,7 @@ void TTableChartForm::BtnBrowseClick()
 
 void TTableChartForm::BtnEditClick()
 {
-    if (!openInTextEditor(TextEditorProgram(), FileNameEdit->text()))
-        prompter().information(QStringLiteral("An error occurred in running the Word Processor"));
+    OpenTextFile(FileNameEdit->text());
 }
 
 void TTableChartForm::BtnReadClick()
@@ -269,12 +269,18 @@ void TTableChartForm::BtnReadClick()
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception((name + ": " + file.errorString()).toStdString());
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Exception((name + ": " + file.errorString()).toStdString());
-    const std::string text = content.toStdString();
-    if (HoldsMoreThanOneLine(text))
-        ReadRows(FileLines(text));
+    // The file is read a piece at a time and only as far as the table can take rows from it.
+    TableFileRows rows(Grid->columnCount(), fData->MaxRows(), DecimalSeparator());
+    std::vector<char> piece(FilePieceSize);
+    while (!rows.Full()) {
+        const qint64 count = file.read(piece.data(), static_cast<qint64>(piece.size()));
+        if (count < 0)
+            throw Exception((name + ": " + file.errorString()).toStdString());
+        if (count == 0)
+            break;
+        rows.Add(std::string_view(piece.data(), static_cast<std::size_t>(count)));
+    }
+    ReadRows(rows.Finish());
 }
 
 void TTableChartForm::BtnClipClick()
@@ -285,15 +291,13 @@ void TTableChartForm::BtnClipClick()
         return;
     }
     const std::string text = clipboard->text().toStdString();
-    ReadRows(TerminatedLines(text));
+    ReadRows(ImportedRows(TerminatedLines(text), Grid->columnCount(), fData->MaxRows(), DecimalSeparator()));
 }
 
-void TTableChartForm::ReadRows(const std::vector<std::string_view>& lines)
+void TTableChartForm::ReadRows(const std::vector<std::vector<long double>>& rows)
 {
     TGridTableChart& table = *fData;
     const char separator = DecimalSeparator();
-    const std::vector<std::vector<long double>> rows =
-        ImportedRows(lines, Grid->columnCount(), table.MaxRows(), separator);
     const int filled = static_cast<int>(rows.size());
     for (int row = 0; row < filled; ++row) {
         if (row >= table.RowCount())

@@ -4,7 +4,6 @@
 // file, paste them from the clipboard, copy the table to the clipboard and open the file in the
 // user's text editor.
 
-#include <string_view>
 #include <vector>
 
 #include "basic_table_form.h"
@@ -51,7 +50,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // Fills the table from lines of numbers, one row a line, and ends it after the filled rows.
-    void ReadRows(const std::vector<std::string_view>& lines);
+    // Fills the table with rows of numbers read from a file or the clipboard, and ends it after
+    // the filled rows.
+    void ReadRows(const std::vector<std::vector<long double>>& rows);
     void UpdateFileButtons();
 };

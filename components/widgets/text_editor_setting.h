@@ -1,6 +1,6 @@
 #pragma once
-// The program with which the user views and edits text files (a table's data file). The
-// program's settings set it; with none set, files open with the desktop's default opener.
+// The program with which the user views and edits text files (the report, a table's data file).
+// The program's settings set it; with none set, files open as OpenTextFile tells.
 
 #include <QString>
 

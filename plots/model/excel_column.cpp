@@ -1,13 +1,16 @@
 #include "excel_column.h"
 
+#include <algorithm>
+
 std::string GetExcelCol(int index)
 {
     constexpr int letters = 26;
-    if (index < 1 || index > letters + letters * letters)
+    if (index < 1 || index > MaxSheetColumns)
         return {};
-    if (index <= letters)
-        return std::string(1, static_cast<char>('A' + index - 1));
-    const int first = (index - 1) / letters;  // 1 for "A"
-    const int second = (index - 1) % letters;  // 0 for "A"
-    return {static_cast<char>('A' + first - 1), static_cast<char>('A' + second)};
+    // Counting in base 26 with digits "A" (1) to "Z" (26) and no zero.
+    std::string name;
+    for (int rest = index; rest > 0; rest = (rest - 1) / letters)
+        name.push_back(static_cast<char>('A' + (rest - 1) % letters));
+    std::reverse(name.begin(), name.end());
+    return name;
 }

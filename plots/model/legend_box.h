@@ -1,6 +1,7 @@
 #pragma once
 // The legend drawn into a printed or saved picture: a white box with one row per visible curve,
-// standing where the legend list stands on screen, in proportion to the plotting rectangle.
+// standing where the legend list stands on screen, in proportion to the plotting rectangle, and
+// moved up and left as far as needed to lie whole inside it.
 
 #include "plot_geometry.h"
 
@@ -12,6 +13,7 @@ struct TLegendBox {
 
 // listTopLeft: the legend list's place in the window; windowSize: the window's outer size;
 // widestText and textHeight: of the visible rows' texts in the legend font; rows: how many curves
-// are visible. Without rows the box is a 32nd of an inch high.
+// are visible. Without rows the box is a 32nd of an inch high. A box larger than the plotting
+// rectangle has its top left corner on the rectangle's.
 TLegendBox LegendBoxLayout(const TDrawArea& area, TPixelPoint listTopLeft, TPixelPoint windowSize, int widestText,
                            int textHeight, int rows);

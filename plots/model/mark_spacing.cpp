@@ -3,13 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "plot_rounding.h"
 
 namespace {
-
-// Tick counts beyond this are not counted one by one (they only arise for a range far from 0).
-constexpr long double MaxCountedTicks = 1e6L;
 
 // The major step for a span shared among a number of steps: 1, 2 or 5 times the power of ten at
 // or below the even share, except that 9 rounds up to 10.
@@ -33,22 +31,49 @@ long double MajorStep(long double span, int steps)
 // rounding alone (0.004 added up a hundred times passes 0.4 by a few units of the last place).
 constexpr long double RoundingSlack = 1e-9L;
 
-// The largest index not below 0 whose tick (index times minor) is not above limit.
-int LastIndexUpTo(long double limit, long double minor)
+// The largest index not below 0 whose tick (index times minor) is not above limit, counted from 0:
+// only for a limit a bounded number of steps away (the range holds 0 and has room for only so
+// many steps).
+long long LastIndexUpTo(long double limit, long double minor)
 {
-    if (limit / minor > MaxCountedTicks)
-        return static_cast<int>(std::fmin(std::floor(limit / minor), std::numeric_limits<int>::max()));
     const long double reach = limit + minor * RoundingSlack;
-    int index = 0;
+    long long index = 0;
     for (long double tick = 0; tick + minor <= reach; tick += minor)
         ++index;
     return index;
 }
 
 // The smallest index not above 0 whose tick is not below limit.
-int FirstIndexDownTo(long double limit, long double minor)
+long long FirstIndexDownTo(long double limit, long double minor)
 {
     return -LastIndexUpTo(-limit, minor);
+}
+
+// Beyond this many steps from 0 neighbouring ticks are no longer apart in extended precision (its
+// significand holds 64 bits), and the index leaves a long long's reach.
+constexpr long double MaxIndex = 0x1p62L;
+
+// The ticks inside low .. high of a range wholly on one side of 0, by division. The quotient's
+// rounding grows with its size: a few units of the last place of extended precision.
+std::pair<long long, long long> TicksByDivision(long double low, long double high, long double minor)
+{
+    const long double first = low / minor;
+    const long double last = high / minor;
+    if (!(std::fabs(first) < MaxIndex && std::fabs(last) < MaxIndex))
+        return {1, 0};
+    const auto slack = [](long double index) {
+        return RoundingSlack + std::fabs(index) * 16 * std::numeric_limits<long double>::epsilon();
+    };
+    return {static_cast<long long>(std::ceil(first - slack(first))),
+            static_cast<long long>(std::floor(last + slack(last)))};
+}
+
+// The first and last index of the ticks inside low .. high.
+std::pair<long long, long long> TicksWithin(long double low, long double high, long double minor)
+{
+    if (low <= 0 && high >= 0)
+        return {FirstIndexDownTo(low, minor), LastIndexUpTo(high, minor)};
+    return TicksByDivision(low, high, minor);
 }
 
 bool IsSpan(long double span)
@@ -79,9 +104,11 @@ std::optional<TMarkSpacing> GetMarkSpacing(const TPixelRect& area, const TFloatR
 
     const long double lowY = yReversed ? bounds.Bottom : bounds.Top;
     const long double highY = yReversed ? bounds.Top : bounds.Bottom;
+    const auto [startX, finishX] = TicksWithin(bounds.Left, bounds.Right, minorX);
+    const auto [startY, finishY] = TicksWithin(lowY, highY, minorY);
     TMarkSpacing spacing;
     spacing.MarkSpacing = {minorX, minorY};
-    spacing.Start = {FirstIndexDownTo(bounds.Left, minorX), FirstIndexDownTo(lowY, minorY)};
-    spacing.Finish = {LastIndexUpTo(bounds.Right, minorX), LastIndexUpTo(highY, minorY)};
+    spacing.Start = {startX, startY};
+    spacing.Finish = {finishX, finishY};
     return spacing;
 }

@@ -26,11 +26,12 @@ TPageDialogSetup DefinedPrintMargins()
 {
     using enum TPageSetupFlags;
     TPageDialogSetup setup;
-    setup.SetOptions({poMargins, poThousandthsOfInches});
-    setup.SetMarginLeft(1000);
-    setup.SetMarginTop(1000);
-    setup.SetMarginRight(1000);
-    setup.SetMarginBottom(1000);
+    setup.SetOptions({poMargins, poMinMargins, poThousandthsOfInches});
+    setup.StoreDialogResult(LetterWidth, LetterLength, 1000, 1000, 1000, 1000);
+    setup.SetMinMarginLeft(MinimumPrintMargin);
+    setup.SetMinMarginTop(MinimumPrintMargin);
+    setup.SetMinMarginRight(MinimumPrintMargin);
+    setup.SetMinMarginBottom(MinimumPrintMargin);
     return setup;
 }
 

@@ -1,6 +1,7 @@
 #include "plot_workbook.h"
 
 #include "excel_column.h"
+#include "exceptions.h"
 #include "graph_plot.h"
 #include "plot_units_label.h"
 
@@ -83,11 +84,15 @@ std::optional<ChartSheetPlan> chartSheet(const TGraphPlot& plot, const std::stri
                                          const std::string& xTitle, const std::string& yTitle)
 {
     ChartSheetPlan chart{name, {}, {xTitle, false}, {yTitle, plot.XOnTop}};
-    for (int i = 0; i < plot.LineCount() && static_cast<int>(chart.series.size()) < MaxChartSeries; ++i) {
+    for (int i = 0; i < plot.LineCount(); ++i) {
         // A curve draws its own points only; a shorter curve never takes in the empty cells below it.
         const int points = plot.GetLines(i)->Count();
         if (points == 0)
             continue;
+        if (static_cast<int>(chart.series.size()) == MaxChartSeries) {
+            ++chart.curvesLeftOut;
+            continue;
+        }
         const int xColumn = 2 * i + 1;
         chart.series.push_back(ChartSeriesPlan{CellReference{dataName, CurveNameRow, xColumn},
                                                columnRange(dataName, xColumn, points),
@@ -108,7 +113,21 @@ void addLegendRow(WorksheetPlan& legend, int k, const TGraphPlot& plot, const Pl
     legend.cells.push_back(std::move(link));
     if (sheets.chart)
         legend.cells.push_back(textCell(row, 5, sheets.chart->name));
-    legend.cells.push_back(textCell(row, 6, StatusComplete));
+    std::string status = StatusComplete;
+    if (sheets.chart && sheets.chart->curvesLeftOut > 0)
+        status += ", " + std::to_string(sheets.chart->curvesLeftOut) + " curves not charted (" +
+                  std::to_string(MaxChartSeries) + " series at most)";
+    legend.cells.push_back(textCell(row, 6, status));
+}
+
+// Every curve takes two columns of its plot's data sheet; a plot that needs more than a sheet has
+// is refused before any of its cells is made.
+void checkFitsASheet(const TGraphPlot& plot)
+{
+    constexpr int mostCurves = MaxSheetColumns / 2;
+    if (plot.LineCount() > mostCurves)
+        throw ERangeError("The plot \"" + plot.Caption + "\" has " + std::to_string(plot.LineCount()) +
+                          " curves; a sheet holds the columns of " + std::to_string(mostCurves) + " at most.");
 }
 
 void fitLegendColumns(WorksheetPlan& legend)
@@ -139,6 +158,8 @@ WorkbookPlan PlanPlotWorkbook(const std::vector<const TGraphPlot*>& plots)
     for (std::size_t i = 0; i < LegendHeaders.size(); ++i)
         plan.legend.cells.push_back(textCell(HeaderRow, FirstHeaderColumn + static_cast<int>(i), LegendHeaders[i], CellStyle::Header));
 
+    for (const TGraphPlot* plot : plots)
+        checkFitsASheet(*plot);
     int k = 0;
     for (const TGraphPlot* plot : plots) {
         ++k;

@@ -57,6 +57,7 @@ struct ChartSheetPlan {
     std::vector<ChartSeriesPlan> series;
     ChartAxisPlan xAxis;
     ChartAxisPlan yAxis;
+    int curvesLeftOut = 0;  // curves with points that the chart's series limit kept out
 };
 
 struct PlotSheetsPlan {

@@ -29,6 +29,8 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+const QString WorkbookFileFilter = QStringLiteral("Excel Workbook (*.xlsx)|*.xlsx");
+
 QLabel* wrappedLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -58,7 +60,7 @@ TDlgExport::TDlgExport(const std::array<ExportPlotRow, RowCount>& rows, std::fun
     Button4->setObjectName(QStringLiteral("Button4"));
     Label1 = wrappedLabel(QStringLiteral("An Excel instance (if available) will open. "), this);
     Label2 = wrappedLabel(QStringLiteral("Please wait until all the data has been exported to Excel."), this);
-    Label3 = wrappedLabel(QStringLiteral("Please note that you need to save the excel file afterwards."), this);
+    Label3 = wrappedLabel(QStringLiteral("You will be asked where to save the excel file."), this);
 
     auto* selectButtons = new QHBoxLayout;
     selectButtons->addWidget(Button1);
@@ -167,19 +169,24 @@ void TDlgExport::Button3Click()
     const std::vector<const TGraphPlot*> plots = CheckedPlots();
     if (plots.empty())
         return;
-    QString fileName;
+    const QString fileName = prompter_.saveFileName(QStringLiteral("Save Excel File As"), WorkbookFileFilter,
+                                                    ProposedPlotWorkbook(projectFileName_ ? projectFileName_() : QString()),
+                                                    QStringLiteral("xlsx"));
+    if (fileName.isEmpty())
+        return;
     try {
         const WaitCursor wait;
-        fileName = WritePlotWorkbook(plots, projectFileName_ ? projectFileName_() : QString());
+        WritePlotWorkbook(plots, fileName);
     } catch (const std::exception& error) {
         prompter_.information(QStringLiteral("The plots could not be exported: %1").arg(QString::fromStdString(error.what())));
         return;
     }
+    const QString shownName = QDir::toNativeSeparators(fileName);
     if (!opener_(fileName)) {
         prompter_.information(QStringLiteral("No spreadsheet program could be started to open the exported plots. "
                                              "The workbook is saved as\n%1")
-                                  .arg(QDir::toNativeSeparators(fileName)));
+                                  .arg(shownName));
         return;
     }
-    prompter_.information(QStringLiteral("Export to Excel Completed\nPlease note that you need to save the excel file\n"));
+    prompter_.information(QStringLiteral("Export to Excel Completed\nThe plots are saved in\n%1\n").arg(shownName));
 }

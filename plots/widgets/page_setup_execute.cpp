@@ -3,6 +3,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrinter>
 
 #include "dax_const.h"
@@ -29,6 +30,14 @@ void RequireUsablePrinter(const QPrinter* printer)
 }
 
 }  // namespace
+
+void SetPrinterPaper(const TPageDialogSetup& setup, QPrinter& printer)
+{
+    const qreal per = static_cast<qreal>(UnitsPer(setup));
+    const QPageSize::Unit unit = setup.InThousandthsOfInches() ? QPageSize::Inch : QPageSize::Millimeter;
+    printer.setPageSize(QPageSize(QSizeF(setup.PaperWidth() / per, setup.PaperLength() / per), unit, QString(),
+                                  QPageSize::FuzzyMatch));
+}
 
 void StorePageLayout(TPageDialogSetup& setup, const QPageLayout& layout)
 {

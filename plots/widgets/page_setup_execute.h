@@ -11,5 +11,7 @@ class TPageDialogSetup;
 bool ExecutePageSetup(TPageDialogSetup& setup, QPrinter* printer, QWidget* parent);
 // The printer's own paper size and margins, without showing the dialog.
 void GetPageSetupDefaults(TPageDialogSetup& setup, QPrinter* printer);
+// Puts the component's paper size on the printer, a standard size where it matches one.
+void SetPrinterPaper(const TPageDialogSetup& setup, QPrinter& printer);
 // A page layout in the component's unit (thousandths of an inch or hundredths of a millimetre).
 void StorePageLayout(TPageDialogSetup& setup, const QPageLayout& layout);

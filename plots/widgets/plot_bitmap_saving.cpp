@@ -35,12 +35,15 @@ void SetResolution(QImage& image, int pixelsPerInch)
     image.setDotsPerMeterY(dotsPerMeter);
 }
 
-void DrawInto(QImage& bitmap, int pixelsPerInch, const TGraphPlot& plot, TPlotPass& pass)
+void DrawInto(QImage& bitmap, int pixelsPerInch, TColorDepth depth, const TGraphPlot& plot, TPlotPass& pass)
 {
     pass.BaseFontHeight = BaseFontHeight(pixelsPerInch);
     pass.DrawWindow = BitmapLayout(plot, bitmap.width(), bitmap.height(),
                                    ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont), {pixelsPerInch, pixelsPerInch});
     QPainter painter(&bitmap);
+    // Black and white inks every pixel that is not paper, so the grey edges of smoothed text would
+    // thicken its strokes into blots: that picture's text is drawn in whole pixels.
+    painter.setRenderHint(QPainter::TextAntialiasing, depth != TColorDepth::BlackWhite);
     DrawPlot(painter, plot, pass);
 }
 
@@ -51,7 +54,7 @@ void SavePlotBitmap(QImage& bitmap, int pixelsPerInch, TColorDepth depth, const 
 {
     QImage picture;
     try {
-        DrawInto(bitmap, pixelsPerInch, plot, pass);
+        DrawInto(bitmap, pixelsPerInch, depth, plot, pass);
         picture = WithColorDepth(bitmap, depth);
     } catch (const std::bad_alloc&) {
         throw Exception(NotEnoughMemory);

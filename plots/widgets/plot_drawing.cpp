@@ -36,6 +36,15 @@ QColor ColorOf(std::uint32_t rgb)
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
+// A plot font as the painter's text hint asks for it: the raster engine smooths glyphs whatever
+// that hint says, only the font's own strategy turns smoothing off.
+QFont HintedFont(QFont font, const QPainter& painter)
+{
+    if (!painter.testRenderHint(QPainter::TextAntialiasing))
+        font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 // The pixels Left .. Right - 1 and Top .. Bottom - 1 of a rectangle, for clipping and filling.
 QRect PixelsOf(const TPixelRect& rect)
 {
@@ -62,8 +71,8 @@ public:
           py_(area_.PixelsPerInch.y),
           h_(ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont)),
           penWidth_((static_cast<int>(std::nearbyint(px_ / 300.0)) + 1) * plot.WidthLine),
-          normal_(SelectPlotFont(pass.BaseFontHeight, NormalWeight, plot.SizeFont)),
-          bold_(SelectPlotFont(pass.BaseFontHeight, BoldWeight, plot.SizeFont)),
+          normal_(HintedFont(SelectPlotFont(pass.BaseFontHeight, NormalWeight, plot.SizeFont), painter)),
+          bold_(HintedFont(SelectPlotFont(pass.BaseFontHeight, BoldWeight, plot.SizeFont), painter)),
           raster_(RasterTarget(painter))
     {
     }
@@ -207,7 +216,7 @@ private:
         const char separator = DecimalSeparator();
 
         if (spacing.Start.x != spacing.Finish.x) {
-            for (int i = spacing.Start.x; i <= spacing.Finish.x; ++i) {
+            for (long long i = spacing.Start.x; i <= spacing.Finish.x; ++i) {
                 const long double value = i * spacing.MarkSpacing.x;
                 const int x = toPixels(value, bounds.Top).x;
                 if (x < graph.Left || x > graph.Right)
@@ -230,7 +239,7 @@ private:
         }
 
         if (spacing.Start.y != spacing.Finish.y) {
-            for (int i = spacing.Start.y; i <= spacing.Finish.y; ++i) {
+            for (long long i = spacing.Start.y; i <= spacing.Finish.y; ++i) {
                 const long double value = i * spacing.MarkSpacing.y;
                 const int y = toPixels(bounds.Left, value).y;
                 if (y < graph.Top || y > graph.Bottom)
@@ -273,7 +282,7 @@ private:
     void DrawGraphCurves(int graph, const TPixelRect& rect, const TFloatRect& bounds)
     {
         const int curves = CurveCountOf(graph);
-        if (curves == 0 || CurveOf(graph, 0)->Count() < 2)
+        if (curves == 0 || CurveOf(graph, 0)->Count() < 1)
             return;
         painter_.setClipRect(PixelsOf(rect));
         const TGraphTransform toPixels(rect, bounds, plot_.XOnTop);
@@ -303,15 +312,18 @@ private:
             polygon_[static_cast<qsizetype>(j)] = QPoint(pixel.x, pixel.y);
         }
         painter_.drawPolyline(polygon_);
-        if (plot_.Markers <= 0)
+        // A lone point has no line to show it: its marker does, even with markers off.
+        const bool lonePoint = polygon_.size() == 1;
+        if (plot_.Markers <= 0 && !lonePoint)
             return;
+        const int step = lonePoint ? 1 : plot_.Markers;
         const std::vector<TPixelPoint> outline = MarkerOutline(index, area_.PixelsPerInch);
         if (raster_ != nullptr) {
-            StampOf(index, outline, pen).Apply(*raster_, polygon_, plot_.Markers, color.rgb(), clip);
+            StampOf(index, outline, pen).Apply(*raster_, polygon_, step, color.rgb(), clip);
             return;
         }
         markerLines_.clear();
-        for (qsizetype j = 0; j < polygon_.size(); j += plot_.Markers)
+        for (qsizetype j = 0; j < polygon_.size(); j += step)
             AddMarker(polygon_[j], outline);
         painter_.drawLines(markerLines_);
     }
@@ -395,7 +407,7 @@ private:
         const std::vector<TLayerBand> bands =
             LayerBands(plot_, area_, TGraphTransform(area_.GraphArea, pass_.LogicBounds, plot_.XOnTop));
         const bool printing = area_.PrintLegend && !area_.MessedUp;
-        const QFont nameFont = SelectPlotFont(pass_.BaseFontHeight, NormalWeight, 10);
+        const QFont nameFont = HintedFont(SelectPlotFont(pass_.BaseFontHeight, NormalWeight, 10), painter_);
         painter_.setBackgroundMode(Qt::OpaqueMode);
         painter_.setBackground(Qt::white);
         for (const TLayerBand& band : bands) {

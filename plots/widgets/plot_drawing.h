@@ -1,7 +1,7 @@
 #pragma once
 // The whole picture of a plot drawn onto any surface: the window, an image, a printed page. The
-// layout of the pass says where everything goes; the same routine serves all three, and nothing
-// is cached: every pass draws everything again.
+// layout of the pass says where everything goes; the same routine serves all three, and every
+// pass draws everything (the window keeps what it drew, see plot_form.h).
 //
 // In order: a white surface (and nothing more when it is under an inch either way), the axis
 // captions with their unit labels and the graph title, grid, ticks and tick labels, the curves

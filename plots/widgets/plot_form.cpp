@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QRubberBand>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -15,6 +14,7 @@
 #include "plot_fonts.h"
 #include "plot_legend.h"
 #include "plot_menu.h"
+#include "zoom_band.h"
 
 namespace {
 
@@ -40,6 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { fForm.PaintBoxMouseDown(event->button(), PixelOf(event)); }
     void mouseMoveEvent(QMouseEvent* event) override { fForm.PaintBoxMouseMove(PixelOf(event)); }
     void mouseReleaseEvent(QMouseEvent* event) override { fForm.FormMouseUp(PixelOf(event)); }
+    void leaveEvent(QEvent*) override { fForm.PaintBoxMouseLeave(); }
 
 private:
     TPlotForm& fForm;
@@ -59,7 +60,7 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
       Menu(new TPlotMenu(*this)),
       PaintBox(new TPaintBox(*this)),
       Legend(new TPlotLegend(plot, PaintBox)),
-      fRubberBand(new QRubberBand(QRubberBand::Rectangle, PaintBox))
+      fRubberBand(new TZoomBand(PaintBox))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +71,8 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
 
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QStringLiteral("PlotForm"));
+    // The desktop's window list names the plot from the start.
+    setWindowTitle(QString::fromStdString(plot.Caption));
     setFont(PlotFont(BaseFontHeight(), 400));
     // That font is the picture's base font; the menu bar keeps the desktop's menu font, as its
     // drop-down menus do.
@@ -130,6 +132,7 @@ void TPlotForm::FormResize(bool newLayout)
                                            legend.top() + legend.height()},
                                           DrawWindow, width, height, LegendInCorner);
     Legend->move(place.x, place.y);
+    fPictureDrawn = false;
     PaintBox->update();
 }
 
@@ -148,23 +151,30 @@ TPlotPass TPlotForm::CurrentPass() const
 }
 
 // Drawn into an image first: on an image the markers are written straight into its pixels, which
-// keeps a redraw of hundreds of curves within a frame.
+// keeps a redraw of hundreds of curves within a frame. The image is kept: the rubber band and the
+// dragged legend list uncover parts of the picture at every mouse move, and those are copied from
+// it. It is drawn again only when the plot, its ranges, its options or the window's size change.
 void TPlotForm::FormPaint()
 {
     const qreal ratio = PaintBox->devicePixelRatioF();
     const QSize pixels = PaintBox->size() * ratio;
-    if (fPicture.size() != pixels)
+    if (fPicture.size() != pixels || fPicture.devicePixelRatio() != ratio) {
         fPicture = QImage(pixels, QImage::Format_RGB32);
-    fPicture.setDevicePixelRatio(ratio);
-    {
+        fPicture.setDevicePixelRatio(ratio);
+        fPictureDrawn = false;
+    }
+    if (!fPictureDrawn) {
         QPainter painter(&fPicture);
         DrawPlot(painter, Data, CurrentPass());
+        fPictureDrawn = true;
+        ++PictureDraws;
     }
     QPainter(PaintBox).drawImage(0, 0, fPicture);
 }
 
 void TPlotForm::Repaint()
 {
+    fPictureDrawn = false;
     PaintBox->update();
     Legend->update();
 }

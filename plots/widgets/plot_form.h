@@ -1,7 +1,9 @@
 #pragma once
 // TPlotForm: the window of one plot. A top-level window over the main window, made by the plot's
 // Show and freed when the user closes it. It owns the picture's layout and the graphs' current
-// ranges, and repaints the whole picture on every resize.
+// ranges. It keeps the picture it drew and draws it again after a resize and after every change
+// that goes through Repaint; a paint in between, such as one for the rubber band or the legend
+// list moving over the picture, copies it.
 //
 // The ranges are computed from the curves when the window opens and kept as the limits of
 // zooming: zooming sets LogicBounds within MaxLogicBounds and repaints. Printing and saving lay
@@ -10,7 +12,8 @@
 // Below its menu bar the window's client area is the paint box: the picture, the mouse's zoom and
 // read-out, and the legend list that the user may drag over it. Zooming: a rubber band dragged
 // with the left button narrows the ranges (not in the three-graph layout), a right click widens
-// them again. The caption reads out the pointer's logical coordinates.
+// them again. The title, the plot's caption, reads out the pointer's logical coordinates while the
+// pointer is over the picture.
 
 #include <QImage>
 #include <QWidget>
@@ -71,11 +74,13 @@ public:
     // The mouse on the paint box, at pixel p of it. A press inside the plotting rectangle (edges
     // included) starts a rubber band (left button) or zooms out around p (right button); others
     // are ignored. A move, held to the rectangle, draws the band and reads out p. The release ends
-    // the band and zooms to it unless it lies on the press's row or column.
+    // the band and zooms to it unless it lies on the press's row or column. When the pointer
+    // leaves the paint box the window's title is the plot's caption again.
     void PaintBoxMouseDown(Qt::MouseButton button, TPixelPoint p);
     void PaintBoxMouseMove(TPixelPoint p);
     void FormMouseUp(TPixelPoint p);
-    // The picture on the paint box.
+    void PaintBoxMouseLeave();
+    // The picture on the paint box, drawn anew when something has changed since it was drawn.
     void FormPaint();
 
     // The legend list, at pixel p of it. A press selects the row under p and grabs the list; a
@@ -88,7 +93,7 @@ public:
     // The legend's font size for a font factor in tenths (the font-size menu): the size at
     // opening times the factor, rows one and a half font sizes high, the width fitted anew.
     void SetupLegend(int factor);
-    // Picture and legend drawn again.
+    // Picture and legend drawn again: after any change of the plot, its ranges or its options.
     void Repaint();
 
     bool Zooming = false;     // a rubber band is being dragged
@@ -96,6 +101,7 @@ public:
     TPixelPoint MovePoint;    // its other corner
     bool DragLegend = false;  // the legend list is being dragged
     TPixelPoint DragPoint;    // where it was grabbed, in its own pixels
+    int PictureDraws = 0;     // how often the whole picture was drawn since the window opened
 
     // The page-setup component of the window's definition: held with the window, never shown.
     TPageDialogSetup PageSetupDialog = DefinedPageSetupDialog();
@@ -110,7 +116,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QImage fPicture;  // the picture of the last paint
+    QImage fPicture;             // the picture as last drawn
+    bool fPictureDrawn = false;  // and still what the plot, its ranges and the layout show
     QRubberBand* const fRubberBand;
     std::unique_ptr<QPrinter> fPrinter;
 };

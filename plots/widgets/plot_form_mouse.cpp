@@ -76,6 +76,11 @@ void TPlotForm::FormMouseUp(TPixelPoint p)
     Repaint();
 }
 
+void TPlotForm::PaintBoxMouseLeave()
+{
+    setWindowTitle(QString::fromStdString(Data.Caption));
+}
+
 void TPlotForm::LegendMouseDown(TPixelPoint p)
 {
     Legend->ItemIndex = Legend->ItemAtPos(p.y);

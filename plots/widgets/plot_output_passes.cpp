@@ -37,8 +37,12 @@ void ProposePdfFile(QPrinter& printer, const QString& title)
 
 QPrinter& TPlotForm::Printer()
 {
-    if (!fPrinter)
+    if (!fPrinter) {
         fPrinter = NewPlotPrinter();
+        // The page setup's paper, not the locale's or the printer's default; what the user then
+        // chooses in Page Setup or the print dialog stays with this printer.
+        SetPrinterPaper(PageSetupDialog1, *fPrinter);
+    }
     return *fPrinter;
 }
 

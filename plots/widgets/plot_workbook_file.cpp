@@ -6,7 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace {
+
+[[noreturn]] void CannotWrite(const QString& fileName, const QString& reason)
+{
+    throw WorkbookWriteError(QStringLiteral("the file \"%1\" could not be written: %2")
+                                 .arg(QDir::toNativeSeparators(fileName), reason)
+                                 .toStdString());
+}
+
+}  // namespace
 
 QString PlotWorkbookFileName(const QString& projectFileName)
 {
@@ -16,21 +28,28 @@ QString PlotWorkbookFileName(const QString& projectFileName)
     return project + QStringLiteral("-plots.xlsx");
 }
 
-QString WritePlotWorkbook(const std::vector<const TGraphPlot*>& plots, const QString& projectFileName)
+QString ProposedPlotWorkbook(const QString& projectFileName)
+{
+    const QDir folder = projectFileName.isEmpty() ? QDir::home() : QFileInfo(projectFileName).absoluteDir();
+    return folder.filePath(PlotWorkbookFileName(projectFileName));
+}
+
+void WritePlotWorkbook(const std::vector<const TGraphPlot*>& plots, const QString& fileName)
 {
     const WorkbookPlan plan = PlanPlotWorkbook(plots);
-    // The system's temporary folder comes back empty when it does not exist; a relative template
-    // would then put the workbook in whatever the current folder is.
-    const QString root = QDir::tempPath();
-    if (root.isEmpty() || QDir::isRelativePath(root))
-        throw WorkbookWriteError("there is no temporary folder to write the workbook into");
-    // A temporary folder is made with owner-only access under a name no one can predict.
-    QTemporaryDir folder(QDir(root).filePath(QStringLiteral("quarvo-plots-XXXXXX")));
-    if (!folder.isValid())
-        throw WorkbookWriteError("no private folder could be made for the workbook: " + folder.errorString().toStdString());
-    const QString fileName = folder.filePath(PlotWorkbookFileName(projectFileName));
-    // A failed write leaves nothing behind: the folder removes itself until the file is complete.
-    WriteXlsxWorkbook(plan, QFile::encodeName(fileName).toStdString());
-    folder.setAutoRemove(false);
-    return fileName;
+    // The writer only writes to a named file, which it truncates first: the workbook is made in a
+    // private temporary file and then copied through a save file, which replaces the chosen file
+    // in one step and keeps its permissions.
+    QTemporaryFile draft(QDir(QDir::tempPath()).filePath(QStringLiteral("quarvo-plots-XXXXXX.xlsx")));
+    if (!draft.open())
+        throw WorkbookWriteError("no temporary file could be made for the workbook: " + draft.errorString().toStdString());
+    draft.close();
+    WriteXlsxWorkbook(plan, QFile::encodeName(draft.fileName()).toStdString());
+    if (!draft.open())
+        CannotWrite(fileName, draft.errorString());
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        CannotWrite(fileName, file.errorString());
+    if (file.write(draft.readAll()) != draft.size() || !file.commit())
+        CannotWrite(fileName, file.errorString());
 }

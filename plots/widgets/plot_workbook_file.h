@@ -1,5 +1,5 @@
 #pragma once
-// The exported plots as a workbook file of their own, in a private folder, ready to be opened by
+// The exported plots as a workbook file where the user chose to keep it, ready to be opened by
 // the desktop's spreadsheet program.
 
 #include <QString>
@@ -11,8 +11,11 @@ class TGraphPlot;
 // "<project>-plots.xlsx", the project taken from its file name without folder and extension.
 QString PlotWorkbookFileName(const QString& projectFileName);
 
-// Plans the workbook of the plots (in the order given) and writes it into a new folder that only
-// the user can enter; returns the file's full path. Every export gets a folder of its own, so a
-// workbook still open in the spreadsheet program is never overwritten. The folder is left in place
-// for the spreadsheet program and the user. Throws WorkbookWriteError when it cannot be written.
-QString WritePlotWorkbook(const std::vector<const TGraphPlot*>& plots, const QString& projectFileName);
+// The file the save dialog proposes: the workbook's name in the project's folder, or in the
+// user's home folder while the project has no file yet.
+QString ProposedPlotWorkbook(const QString& projectFileName);
+
+// Plans the workbook of the plots (in the order given) and writes it to fileName, replacing a
+// file of that name only once the workbook is complete: a failed export leaves the folder as it
+// was. Throws WorkbookWriteError, or the plan's refusal, with the reason.
+void WritePlotWorkbook(const std::vector<const TGraphPlot*>& plots, const QString& fileName);

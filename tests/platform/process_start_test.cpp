@@ -1,11 +1,17 @@
 #include "process_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace {
 bool appearsWithin(const QString& path, int milliseconds)
@@ -36,13 +42,66 @@ TEST(ProcessStart, MissingProgramIsReportedAsFailure)
 {
     EXPECT_FALSE(startProgram("/nonexistent/editor", {"file.txt"}));
     EXPECT_FALSE(startProgram("", {"file.txt"}));
-    EXPECT_FALSE(openInTextEditor("/nonexistent/editor", "file.txt"));
 }
 
-TEST(ProcessStart, ConfiguredEditorGetsTheFileAsItsArgument)
+// The desktop's opener is found on the search path; each case puts a stand-in for it there, or
+// none, and tells whether the desktop then counts as having opened the file.
+struct DesktopCase {
+    const char* name;
+    const char* opener;  // the end of the stand-in's script; no stand-in at all when null
+    bool opened;
+};
+
+void PrintTo(const DesktopCase& c, std::ostream* out) { *out << c.name; }
+
+class DesktopOpenerTest : public ::testing::TestWithParam<DesktopCase> {
+protected:
+    DesktopOpenerTest() : fPath(qgetenv("PATH")) { qputenv("PATH", fFolder.path().toLocal8Bit()); }
+    ~DesktopOpenerTest() override { qputenv("PATH", fPath); }
+
+    QTemporaryDir fFolder;
+    QByteArray fPath;
+};
+
+TEST_P(DesktopOpenerTest, AFailureOfTheOpenerIsReported)
 {
-    QTemporaryDir folder;
-    const QString file = folder.filePath("opened by editor.txt");
-    ASSERT_TRUE(openInTextEditor("/usr/bin/touch", file));
-    EXPECT_TRUE(appearsWithin(file, 5000));
+    const QString record = fFolder.filePath("opened.txt");
+    const QString release = fFolder.filePath("release");
+    if (GetParam().opener != nullptr) {
+        QFile script(fFolder.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + record.toLocal8Bit() + "'\nrelease='" +
+                     release.toLocal8Bit() + "'\n" + GetParam().opener + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString file = fFolder.filePath("pile report.qv4o");
+    bool failed = false;
+    openWithDesktopOrElse(file, [&failed] { failed = true; });
+
+    if (GetParam().opener != nullptr) {
+        ASSERT_TRUE(appearsWithin(record, 5000));
+        QFile opened(record);
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLocal8Bit(opened.readAll()), file);
+        if (GetParam().opened) {
+            EXPECT_FALSE(failed) << "while the opener runs or after it succeeded";
+        }
+    }
+    // An opener still showing the file ends, and so does the watch on it.
+    QFile(release).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); },
+                                10000));
+    EXPECT_EQ(failed, !GetParam().opened);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopOpenerTest,
+    ::testing::Values(DesktopCase{"NoOpener", nullptr, false},
+                      // What xdg-open says when no program takes the file's type.
+                      DesktopCase{"NoProgramForTheType", "exit 3", false},
+                      DesktopCase{"OpenerCrashed", "kill -SEGV $$", false},
+                      DesktopCase{"Opened", "exit 0", true},
+                      // An opener that runs the file's program in its place ends with it.
+                      DesktopCase{"StillShowingTheFile", "until [ -e \"$release\" ]; do /bin/sleep 0.05; done", true}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "comma_locale.h"
@@ -47,6 +48,7 @@ public:
         if (onReadResults)
             onReadResults();
     }
+    void DiscardResults() override { calls.push_back("DiscardResults"); }
     void CheckSpeedButtons() override { calls.push_back("CheckSpeedButtons"); }
     void HideAll() override
     {
@@ -213,6 +215,24 @@ TEST_F(AnalysisRun, ProjectSavedAsAFileOfAnotherExtensionRuns)
     EXPECT_TRUE(fs::exists(folder.File("pile.qv4o")));
 }
 
+TEST_F(AnalysisRun, AProjectNamedLikeAFileOfTheRunIsNeverRunOverItself)
+{
+    for (const char* name : {"results.qv4o", "results.qv4p", "results.QV4R", "names.dat"}) {
+        SCOPED_TRACE(name);
+        window.calls.clear();
+        project.SetFileName(folder.File(name));
+        project.Save();
+        const std::string saved = ReadWholeFile(folder.File(name));
+        // A Save As that keeps the name gives no project the run may use.
+        window.saveAsName = folder.File(name);
+        Run();
+
+        EXPECT_EQ(window.calls, std::vector<std::string>{"SaveProjectAs"});
+        EXPECT_FALSE(duringCall.called);
+        EXPECT_EQ(ReadWholeFile(folder.File(name)), saved);
+    }
+}
+
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)
 {
     project.SetFileName("NewQUARVO.qv4d");
@@ -319,6 +339,41 @@ TEST_F(AnalysisRun, StalePlotDataIsGoneBeforeTheCallAndNeverReadAsNew)
     EXPECT_FALSE(fs::exists(Output(".qv4p")));
     EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
     EXPECT_EQ(window.calls, (std::vector<std::string>{"CheckSpeedButtons", "HideAll"}));
+}
+
+// A run that the library stops is told as stopped, with the status's meaning and the report to
+// read; what the library wrote before it stopped is not taken for results.
+TEST_F(AnalysisRun, ARunTheLibraryStopsIsToldAsStoppedWithItsReason)
+{
+    const struct {
+        const char* name;
+        std::function<void(TProgramData&, TInputTables&)> spoil;
+        const char* message;
+    } cases[] = {
+        {"a pile without stiffness",
+         [](TProgramData&, TInputTables& t) {
+             t.TblAE2.SetFloatValue(1, 0, 0);
+             t.TblAE2.SetFloatValue(1, 1, 0);
+         },
+         "The computation stopped with an error (status 3): the project holds data that cannot be computed.\n"
+         "Please, check output file pile.qv4o for the error messages."},
+        {"a pile longer than the soil layers", [](TProgramData& p, TInputTables&) { p.PLength = 600; },
+         "The computation stopped with an error (status 6): the ultimate unit side friction was needed at a depth below "
+         "the last soil layer.\nPlease, check output file pile.qv4o for the error messages."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillMinimalClay(project, tables);
+        c.spoil(project, tables);
+        feedback.messages.clear();
+        window.calls.clear();
+        Run();
+
+        ASSERT_TRUE(duringCall.called);
+        EXPECT_EQ(feedback.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(window.calls, (std::vector<std::string>{"DiscardResults", "CheckSpeedButtons", "HideAll"}));
+        EXPECT_TRUE(fs::exists(Output(".qv4o"))) << "Edit Output Text shows why";
+    }
 }
 
 TEST_F(AnalysisRun, CommaLocaleGivesTheSameFilesAsThePoint)

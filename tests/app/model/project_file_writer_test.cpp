@@ -171,7 +171,7 @@ TEST_F(ProjectFileWriterTest, AFailedSaveLeavesThePreviousFileWholeAndTheProject
         << "only the project and its companion";
 }
 
-TEST_F(ProjectFileWriterTest, SavingIntoAMissingFolderGivesTheSystemsText)
+TEST_F(ProjectFileWriterTest, SavingIntoAMissingFolderNamesTheFileWithTheSystemsText)
 {
     data.SetFileName(folder.File("missing/pile.qv4d"));
     tables.SetDataChanged(true);
@@ -179,7 +179,7 @@ TEST_F(ProjectFileWriterTest, SavingIntoAMissingFolderGivesTheSystemsText)
         data.Save();
         FAIL() << "saved into a missing folder";
     } catch (const EInOutError& error) {
-        EXPECT_STREQ(error.what(), "No such file or directory");
+        EXPECT_EQ(error.what(), "The file " + data.FileName() + " cannot be saved: No such file or directory.");
     }
     EXPECT_TRUE(tables.DataChanged());
 }
@@ -189,5 +189,6 @@ TEST_F(ProjectFileWriterTest, AFolderInThePlaceOfTheFileIsLeftAlone)
     fs::create_directory(data.FileName());
     EXPECT_THROW(data.Save(), EInOutError);
     EXPECT_TRUE(fs::is_directory(data.FileName()));
-    EXPECT_FALSE(fs::exists(data.FileName() + ".saving"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".saving") << "a temporary file is left";
 }

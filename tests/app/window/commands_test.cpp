@@ -1,6 +1,11 @@
 // The enabling and checking of the menus and the toolbar, and the commands that reach outside the
 // program: the text editor, the manuals and the update check.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
@@ -9,11 +14,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <utility>
 
+#include "desktop_without_programs.h"
 #include "help_files.h"
 #include "main_window_fixture.h"
 #include "program_data.h"
 #include "program_version.h"
+#include "text_file_viewer.h"
 
 namespace {
 
@@ -159,7 +169,76 @@ TEST_F(CommandsTest, AnEditorThatCannotBeStartedIsReported)
     TMainForm& window = Start({QString::fromStdString(pile)});
     window.SetWordProcessor(QString::fromStdString(Project("no such editor")));
     window.Menus().CompInput->trigger();
-    EXPECT_EQ(fPrompter->messages, QStringList{"An error occurred in running the Word Processor"});
+    ASSERT_EQ(fPrompter->messages.size(), 1);
+    const QStringList lines = fPrompter->messages[0].split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "An error occurred in running the Word Processor");
+    EXPECT_TRUE(lines[1].contains(QString::fromStdString(Project("no such editor")))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("Options \u203a Selection of Text Editor"))) << lines[1].toStdString();
+}
+
+// Where the desktop has no program for the file, the user still reads it: in a window of the
+// program, read-only, in a fixed-pitch font without wrapping so that the report's columns line up.
+TEST_F(CommandsTest, WithoutEditorAFileTheDesktopCannotOpenIsShownInTheProgram)
+{
+    DesktopWithoutPrograms desktop;
+    const std::string pile = CopyFixture("golden_downdrag_si.qv4d", "pile.qv4d");
+    const std::string report = CopyFixture("golden_downdrag_si.qv4o", "pile.qv4o");
+    const std::string notes = Project("pile.qv4r");
+    std::ofstream(notes) << "Run notes\r\n";
+    TMainForm& window = StartWithEmptyWorkspace({QString::fromStdString(pile)});
+    ASSERT_TRUE(window.WordProcessor().isEmpty());
+    const struct {
+        QAction* command;
+        std::string file;
+    } commands[] = {{window.Menus().CompOutput, report}, {window.Menus().SpeedButton5, report},
+                    {window.Menus().CompInput, pile}, {window.Menus().CompKernel, notes}};
+    for (const auto& [command, file] : commands) {
+        command->trigger();
+        const QList<QMdiSubWindow*> children = window.Workspace().subWindowList();
+        ASSERT_EQ(children.size(), 1);
+        const auto* shown = dynamic_cast<const TTextFileViewer*>(children[0]->widget());
+        ASSERT_NE(shown, nullptr);
+        const TTextFileViewer& viewer = *shown;
+        EXPECT_EQ(viewer.FilePath().toStdString(), file);
+        EXPECT_TRUE(viewer.isVisible());
+        EXPECT_TRUE(viewer.Text->isReadOnly());
+        EXPECT_EQ(viewer.Text->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_TRUE(QFontInfo(viewer.Text->font()).fixedPitch());
+        const QFontMetrics metrics(viewer.Text->font());
+        EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
+        std::ifstream in(file, std::ios::binary);
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::erase(content, '\r');
+        viewer.Text->selectAll();
+        viewer.Text->copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), content);
+        window.Workspace().closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(desktop.asked.size(), 4);
+
+    // Asked again, the window of the file shows it as it is now, after another run.
+    window.Menus().CompOutput->trigger();
+    std::ofstream(report, std::ios::trunc) << "Another run\r\n";
+    window.Menus().CompOutput->trigger();
+    const QList<QMdiSubWindow*> children = window.Workspace().subWindowList();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(dynamic_cast<const TTextFileViewer&>(*children[0]->widget()).Text->toPlainText(), "Another run\n");
+    EXPECT_TRUE(fPrompter->messages.isEmpty());
+}
+
+// The toolbar's button is there before any run: with no report yet, the user is told so.
+TEST_F(CommandsTest, WithoutEditorAReportNotYetWrittenIsReported)
+{
+    DesktopWithoutPrograms desktop;
+    const std::string pile = CopyFixture("minimal_clay.qv4d", "pile.qv4d");
+    TMainForm& window = StartWithEmptyWorkspace({QString::fromStdString(pile)});
+    window.Menus().SpeedButton5->trigger();
+    ASSERT_EQ(fPrompter->messages.size(), 1);
+    EXPECT_TRUE(fPrompter->messages[0].startsWith(QString::fromStdString(Project("pile.qv4o")) + ": "))
+        << fPrompter->messages[0].toStdString();
+    EXPECT_TRUE(window.Workspace().subWindowList().isEmpty());
 }
 
 TEST_F(CommandsTest, TheEditorGetsTheFileAsItsOneArgument)

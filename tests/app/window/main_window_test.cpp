@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,11 @@ namespace fs = std::filesystem;
 QString Caption(const TMainForm& window)
 {
     return window.windowTitle();
+}
+
+std::string WithExtensionQv4d(const std::string& name)
+{
+    return fs::path(name).replace_extension(".qv4d").string();
 }
 
 TEST_F(MainWindowTest, StartsWithANewProject)
@@ -117,6 +124,46 @@ TEST_F(MainWindowTest, ACancelledSaveAsLeavesTheProjectUnsaved)
     window.FileNewClick();
     EXPECT_EQ(ProgramData->FileName(), Project("renamed.qv3d"));
     EXPECT_TRUE(window.DataChanged());
+}
+
+TEST_F(MainWindowTest, SaveAsRefusesTheNamesOfTheRunsOwnFiles)
+{
+    TMainForm& window = Start();
+    for (const char* name : {"results.qv4o", "results.qv4p", "results.QV4R", "names.dat"}) {
+        SCOPED_TRACE(name);
+        fPrompter->messages.clear();
+        fPrompter->proposedFiles.clear();
+        fPrompter->nextFileName = QString::fromStdString(Project(name));
+        // The dialog opens again with a project's name; the user then cancels.
+        EXPECT_FALSE(window.FileSaveAsClick());
+        EXPECT_FALSE(fs::exists(Project(name)));
+        EXPECT_EQ(ProgramData->FileName(), "NewQUARVO.qv4d");
+        ASSERT_EQ(fPrompter->messages.size(), 1);
+        EXPECT_TRUE(fPrompter->messages[0].contains(QString::fromLatin1(name))) << fPrompter->messages[0].toStdString();
+        ASSERT_EQ(fPrompter->proposedFiles.size(), 2);
+        EXPECT_EQ(fPrompter->proposedFiles[1].toStdString(), WithExtensionQv4d(Project(name)));
+    }
+}
+
+TEST_F(MainWindowTest, AFailedSaveAsKeepsTheNameAndCaptionOfTheLastGoodFile)
+{
+    TMainForm& window = Start();
+    fPrompter->nextFileName = QString::fromStdString(Project("pile.qv4d"));
+    ASSERT_TRUE(window.FileSaveAsClick());
+    window.Tables().TblAE2.SetChanged(true);
+
+    fPrompter->nextFileName = QString::fromStdString(Project("no such folder/other.qv4d"));
+    EXPECT_FALSE(window.FileSaveAsClick());
+
+    ASSERT_EQ(fPrompter->messages.size(), 1);
+    EXPECT_TRUE(fPrompter->messages[0].contains(QStringLiteral("other.qv4d"))) << fPrompter->messages[0].toStdString();
+    EXPECT_EQ(ProgramData->FileName(), Project("pile.qv4d"));
+    EXPECT_EQ(Caption(window), "QUARVO 2021.4.1 - Pile");
+    EXPECT_TRUE(window.DataChanged());
+    // The next Save goes to the last good file without asking.
+    EXPECT_TRUE(window.FileSaveClick());
+    EXPECT_EQ(fPrompter->dialogTitles.size(), 2);
+    EXPECT_FALSE(window.DataChanged());
 }
 
 TEST_F(MainWindowTest, YesThenCancellingTheSaveDialogKeepsTheProgramOpen)
@@ -226,6 +273,35 @@ TEST_F(MainWindowTest, TheRecentListKeepsTenAndTheSettingsFollow)
     EXPECT_EQ(recent.PrevFile()[4], Project("pile7.qv4d"));
 }
 
+// A recent file that is gone, or that became a folder, cannot be opened: the message names it, and
+// the project that was open stays open, with its caption and its data.
+TEST_F(MainWindowTest, ARecentFileThatCannotBeOpenedLeavesTheOpenProject)
+{
+    const std::string gone = CopyFixture("minimal_clay.qv4d", "gone.qv4d");
+    const std::string folder = CopyFixture("minimal_clay.qv4d", "folder.qv4d");
+    const std::string pile = CopyFixture("eight_field_layers.qv4d", "pile.qv4d");
+    TMainForm& window = Start({QString::fromStdString(gone)});
+    window.OpenFileName(folder, 1);
+    window.OpenFileName(pile, 1);
+    const std::string title = ProgramData->Title;
+    fs::remove(gone);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    // The recent list holds pile, folder, gone.
+    for (const auto& [item, name] : {std::pair{2, gone}, std::pair{1, folder}}) {
+        SCOPED_TRACE(name);
+        fPrompter->messages.clear();
+        emit window.Menus().FileMenu->aboutToShow();
+        window.Menus().RecentFiles[static_cast<std::size_t>(item)]->trigger();
+        ASSERT_EQ(fPrompter->messages.size(), 1);
+        EXPECT_TRUE(fPrompter->messages[0].contains(QString::fromStdString(name))) << fPrompter->messages[0].toStdString();
+        EXPECT_EQ(Caption(window).toStdString(), "QUARVO 2021.4.1 - Pile");
+        EXPECT_EQ(ProgramData->FileName(), pile);
+        EXPECT_EQ(ProgramData->Title, title);
+        EXPECT_FALSE(ProgramData->NeedsSaveAs());
+    }
+}
+
 TEST_F(MainWindowTest, OpeningTheFirstRecentFileLeavesListAndSettingsUntouched)
 {
     const std::string pile = CopyFixture("minimal_clay.qv4d", "pile.qv4d");
@@ -254,6 +330,29 @@ TEST_F(MainWindowTest, ADroppedProjectIsOpened)
     QDropEvent other(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &other);
     EXPECT_EQ(ProgramData->FileName(), pile);
+}
+
+// Only files are opened when dropped: a folder or a pipe named like a project is refused as the
+// drag enters, and a drop of one leaves the open project and says nothing.
+TEST_F(MainWindowTest, ADroppedFolderOrPipeIsNotOpened)
+{
+    const std::string pile = CopyFixture("minimal_clay.qv4d", "pile.qv4d");
+    TMainForm& window = Start({QString::fromStdString(pile)});
+    fs::create_directory(Project("folder.qv4d"));
+    ASSERT_EQ(::mkfifo(Project("pipe.qv4d").c_str(), 0600), 0);
+    for (const char* name : {"folder.qv4d", "pipe.qv4d"}) {
+        SCOPED_TRACE(name);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Project(name)))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        EXPECT_EQ(ProgramData->FileName(), pile);
+        EXPECT_EQ(Caption(window), "QUARVO 2021.4.1 - Pile");
+        EXPECT_TRUE(fPrompter->messages.isEmpty()) << fPrompter->messages.join("|").toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, AProjectWithResultsEnablesTheResultButtons)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 
@@ -19,6 +20,9 @@
 #include "program_data.h"
 #include "qw_factors_dialog.h"
 #include "main_window_fixture.h"
+#include "modal_prompter.h"
+#include "side_view.h"
+#include "side_view_command.h"
 #include "title_dialog.h"
 
 namespace {
@@ -193,7 +197,95 @@ TEST_F(ProjectDialogsTest, TipCoordinateKeepsItsValueWhileTheLengthIsNoExpressio
     Type(dialog->DataPL, "1200");
     Type(dialog->DataPL, "12*");
     EXPECT_EQ(dialog->DataTC->text(), "12");
-    EXPECT_EQ(Messages(), QStringList{"Entry could not be evaluated:\rinvalid expression"});
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+struct LiveEntryCase {
+    const char* name;
+    DataEditField* const TfrmMaterial::*field;
+    QString typed;
+    QString tip;
+};
+
+void PrintTo(const LiveEntryCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LiveTipCoordinate : public ProjectDialogsTest, public ::testing::WithParamInterface<LiveEntryCase> {};
+
+// Typing an expression key by key passes through texts that are no expression yet. With message
+// boxes that take the focus as a user's do, none of them raises a box, no key is lost, and the
+// tip follows every text that evaluates.
+TEST_P(LiveTipCoordinate, FollowsTheTypingWithoutAWord)
+{
+    const LiveEntryCase& c = GetParam();
+    ScopedModalPrompter modal;
+    TfrmMaterial* dialog = OpenPileProperties();
+    DataEditField* field = dialog->*c.field;
+
+    Type(field, c.typed);
+    Settle();
+    EXPECT_EQ(field->text(), c.typed);
+    EXPECT_EQ(dialog->DataTC->text(), c.tip);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    QTest::keyClick(field, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(dialog->DataTC->text(), c.tip);
+    EXPECT_TRUE(modal->messages.isEmpty()) << modal->messages.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LiveTipCoordinate,
+                         ::testing::Values(LiveEntryCase{"PileLength", &TfrmMaterial::DataPL, "2*3+1", "7"},
+                                           LiveEntryCase{"HeadCoordinate", &TfrmMaterial::DataHC, "3*(2+1)", "9"}),
+                         [](const ::testing::TestParamInfo<LiveEntryCase>& info) { return std::string(info.param.name); });
+
+// A text that never becomes an expression is refused once, when the user leaves the field.
+TEST_F(ProjectDialogsTest, UnfinishedLengthIsRefusedOnceWhenTheFieldIsLeft)
+{
+    ScopedModalPrompter modal;
+    TfrmMaterial* dialog = OpenPileProperties();
+    Type(dialog->DataPL, "2*");
+    Settle();
+    EXPECT_TRUE(modal->messages.isEmpty()) << modal->messages.join('|').toStdString();
+
+    QTest::keyClick(dialog->DataPL, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(modal->messages, QStringList{"Entry could not be evaluated:\rinvalid expression"});
+    EXPECT_EQ(QApplication::focusWidget(), dialog->DataPL);
+    EXPECT_EQ(dialog->DataPL->text(), "2*");
+}
+
+// Another program taking the activation (here a window of its own, as the platform sees any
+// other program's) is no leaving of the field: the refusal waits until the user comes back and
+// leaves the field inside the program.
+TEST_F(ProjectDialogsTest, ActivatingAnotherProgramDoesNotReportAPendingEntry)
+{
+    ScopedModalPrompter modal;
+    TfrmMaterial* dialog = OpenPileProperties();
+    Type(dialog->DataOD, "abc");
+
+    QWidget otherProgram;
+    otherProgram.show();
+    otherProgram.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+    Settle();
+    EXPECT_TRUE(modal->messages.isEmpty()) << modal->messages.join('|').toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), &otherProgram);
+    EXPECT_EQ(dialog->DataOD->text(), "abc");
+    EXPECT_EQ(ProgramData->OD, 0);
+
+    fWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fWindow.get()));
+    Settle();
+    EXPECT_TRUE(modal->messages.isEmpty()) << modal->messages.join('|').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), dialog->DataOD);
+
+    QTest::keyClick(dialog->DataOD, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(modal->messages, QStringList{"Entry could not be evaluated:\rinvalid character(s) in expression"});
+    EXPECT_EQ(QApplication::focusWidget(), dialog->DataOD);
 }
 
 TEST_F(ProjectDialogsTest, SwitchingWindowsWithABadEntryKeepsTheDialogInFront)
@@ -363,6 +455,152 @@ TEST_F(ProjectDialogsTest, ConvertedLengthsKeepTheirDigitsWhenNotEdited)
     EXPECT_EQ(ProgramData->PLength, converted);
     ProgramData->SetUnits(1);
     EXPECT_NEAR(static_cast<double>(ProgramData->PLength), 10.0, 1e-12);
+}
+
+struct StoredValueCase {
+    const char* name;
+    long double TProgramData::*member;
+    long double stored;
+    DataEditField* (*field)(ProjectDialog& dialog);
+    QString shown;
+};
+
+void PrintTo(const StoredValueCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+DataEditField* PileLength(ProjectDialog& dialog)
+{
+    return static_cast<TfrmMaterial&>(dialog).DataPL;
+}
+DataEditField* OuterDiameter(ProjectDialog& dialog)
+{
+    return static_cast<TfrmMaterial&>(dialog).DataOD;
+}
+DataEditField* TipArea(ProjectDialog& dialog)
+{
+    return static_cast<TfrmMaterial&>(dialog).DataArea;
+}
+DataEditField* Tolerance(ProjectDialog& dialog)
+{
+    return static_cast<TfrmMaterial&>(dialog).DataTol;
+}
+DataEditField* HeadCoordinate(ProjectDialog& dialog)
+{
+    return static_cast<TfrmMaterial&>(dialog).DataHC;
+}
+DataEditField* QMultiplier(ProjectDialog& dialog)
+{
+    return static_cast<TfrmQwFactors&>(dialog).DataQfactor;
+}
+
+class StoredValues : public ProjectDialogsTest, public ::testing::WithParamInterface<StoredValueCase> {};
+
+// A value of the project is shown as it is stored, also beyond the limits of what may be typed,
+// and looking at it (the focus in the field, leaving it, switching windows, closing) writes it
+// back bit for bit.
+TEST_P(StoredValues, AreShownAndKeptUnlessTheUserEditsThem)
+{
+    const StoredValueCase& c = GetParam();
+    (*ProgramData).*c.member = c.stored;
+    const bool pile = c.field != QMultiplier;
+    ProjectDialog* dialog = pile ? static_cast<ProjectDialog*>(OpenPileProperties()) : Open<TfrmQwFactors>();
+    DataEditField* field = c.field(*dialog);
+    EXPECT_EQ(field->text(), c.shown);
+
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_Tab);
+    Settle();
+    if (pile)
+        Open<TfrmQwFactors>();
+    else
+        OpenPileProperties();
+    Area().setActiveSubWindow(dialog->SubWindow());
+    Settle();
+    dialog->SubWindow()->close();
+    Settle();
+
+    EXPECT_EQ((*ProgramData).*c.member, c.stored);
+    EXPECT_FALSE(host.dataChanged);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, StoredValues,
+    ::testing::Values(StoredValueCase{"ToleranceBelowItsLimit", &TProgramData::Tolerance, 1E-10L, Tolerance, "1E-10"},
+                      StoredValueCase{"ToleranceAboveItsLimit", &TProgramData::Tolerance, 2, Tolerance, "2"},
+                      StoredValueCase{"LengthAboveItsLimit", &TProgramData::PLength, 2E6L, PileLength, "2000000"},
+                      StoredValueCase{"LengthWithMoreDigits", &TProgramData::PLength, 1234.56789012345L, PileLength,
+                                      "1234.5679"},
+                      StoredValueCase{"DiameterAboveItsLimit", &TProgramData::OD, 1.5E6L, OuterDiameter, "1500000"},
+                      StoredValueCase{"AreaAboveItsLimit", &TProgramData::Tiparea, 3E9L, TipArea, "3E9"},
+                      StoredValueCase{"HeadAboveItsLimit", &TProgramData::HeadCoord, 1E7L, HeadCoordinate, "10000000"},
+                      StoredValueCase{"FactorWithMoreDigits", &TProgramData::QFactor, 1.0L / 3, QMultiplier,
+                                      "0.33333333"}),
+    [](const ::testing::TestParamInfo<StoredValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectDialogsTest, StoredIncrementsBeyondTheLimitsAreKept)
+{
+    for (const std::int32_t stored : {5, 600}) {
+        ProgramData->NINC = stored;
+        TfrmMaterial* pile = OpenPileProperties();
+        EXPECT_EQ(pile->DataNI->text(), QString::number(stored));
+        QTest::mouseClick(pile->DataNI, Qt::LeftButton);
+        QTest::keyClick(pile->DataNI, Qt::Key_Tab);
+        pile->SubWindow()->close();
+        Settle();
+        EXPECT_EQ(ProgramData->NINC, stored);
+    }
+    EXPECT_FALSE(host.dataChanged);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+// Switching the unit system there and back converts the project's own value, not the text that
+// the dialog shows of it.
+TEST_F(ProjectDialogsTest, UnitSwitchesConvertTheStoredValueNotItsText)
+{
+    ProgramData->Tolerance = 1E-8L;
+    fWindow->Menus().material->trigger();
+    Settle();
+    ASSERT_NE(fWindow->PilePropertiesDialog(), nullptr);
+    EXPECT_EQ(fWindow->PilePropertiesDialog()->DataTol->text(), "1E-8");
+
+    fWindow->Menus().SIUnits->trigger();
+    Settle();
+    EXPECT_EQ(fWindow->PilePropertiesDialog()->DataTol->text(), "2.54E-10");
+    fWindow->Menus().EnglishUnits->trigger();
+    Settle();
+    fWindow->PilePropertiesDialog()->SubWindow()->close();
+    Settle();
+
+    EXPECT_NEAR(static_cast<double>(ProgramData->Tolerance), 1E-8, 1E-22);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+}
+
+// The view is activated by the user's click while a length is still being typed in the dialog:
+// the dialog writes the length back before the view reads the project.
+TEST_F(ProjectDialogsTest, ElevationViewShowsTheLengthPendingInTheDialog)
+{
+    ScopedModalPrompter modal;
+    fWindow->Menus().ViewSoilLayerCoordinates1->trigger();
+    Settle();
+    TDlgSideView* view = fWindow->SideView().DlgSideView();
+    ASSERT_NE(view, nullptr);
+    fWindow->Menus().material->trigger();
+    Settle();
+    TfrmMaterial* pile = fWindow->PilePropertiesDialog();
+    ASSERT_NE(pile, nullptr);
+    ASSERT_EQ(Area().activeSubWindow(), pile->SubWindow());
+    Type(pile->DataPL, "300");
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(100, 200));
+    Settle();
+
+    ASSERT_EQ(Area().activeSubWindow(), view->parentWidget());
+    EXPECT_EQ(ProgramData->PLength, 300);
+    EXPECT_EQ(view->Profile().PLength, 300);
+    EXPECT_TRUE(modal->messages.isEmpty()) << modal->messages.join('|').toStdString();
 }
 
 TEST_F(ProjectDialogsTest, ActivationShowsTheCurrentProjectData)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 #include <cstdlib>
@@ -277,6 +278,55 @@ TEST_F(RunTest, AfterARunTheLoadSettlementPlotOpens)
     // A new project closes the plot's window with the child windows.
     window.FileNewClick();
     EXPECT_FALSE(plot.FormExists());
+}
+
+}  // namespace
+
+namespace {
+
+// Windows that are only looked at, before and after a run, leave the project as the run saved it:
+// closing the program then asks nothing.
+TEST_F(RunTest, LookingAtWindowsAroundARunLeavesTheProjectUnchanged)
+{
+    TMainForm& window = StartWithProject();
+    for (QAction* look : {window.Menus().SoilLayerCoordinates1, window.Menus().TipMovement1, window.Menus().CompRun,
+                          window.Menus().ViewSoilLayerCoordinates1, window.Menus().Settlements1,
+                          window.Menus().SpeedButton10, window.Menus().DataTitle, window.Menus().material,
+                          window.Menus().QwFactorTable, window.Menus().CompText,
+                          window.Menus().ViewSoilLayerCoordinates1}) {
+        look->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.DataChanged()) << look->objectName().toStdString();
+    }
+    const std::string saved = ReadFile(Output(".qv4d"));
+    fPrompter->messages.clear();
+    window.close();
+    EXPECT_TRUE(fPrompter->messages.isEmpty()) << fPrompter->messages.join("|").toStdString();
+    EXPECT_EQ(ReadFile(Output(".qv4d")), saved);
+}
+
+}  // namespace
+
+namespace {
+
+// A run that the library stops says so once, leaves the report to be read and shows no results.
+TEST_F(RunTest, ARunThatStopsIsToldOnceAndLeavesTheReportToRead)
+{
+    TMainForm& window = StartWithProject();
+    // The shaft reaches below the last soil layer.
+    ProgramData->PLength = 30;
+    window.Menus().CompRun->trigger();
+
+    ASSERT_EQ(fPrompter->messages.size(), 1) << fPrompter->messages.join("|").toStdString();
+    EXPECT_TRUE(fPrompter->messages[0].startsWith("The computation stopped with an error (status 6)"));
+    EXPECT_TRUE(fPrompter->messages[0].endsWith("Please, check output file pile.qv4o for the error messages."));
+    emit window.Menus().ComputationMenu->aboutToShow();
+    EXPECT_TRUE(window.Menus().CompOutput->isEnabled());
+    EXPECT_TRUE(window.Menus().SpeedButton5->isEnabled());
+    EXPECT_FALSE(window.ShowOutput);
+    for (QAction* button : {window.Menus().SpeedButton8, window.Menus().SpeedButton21, window.Menus().SpeedButton22,
+                            window.Menus().SpeedButton10, window.Menus().SpeedButton9, window.Menus().SpeedButton11})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 
 }  // namespace

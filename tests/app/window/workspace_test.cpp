@@ -1,15 +1,19 @@
 // The project's table windows as child windows of the main window's workspace.
 #include <QAction>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include <cstdlib>
+#include <vector>
 
 #include "main_window_fixture.h"
+#include "modal_prompter.h"
 #include "program_data.h"
 #include "table_chart_form.h"
 #include "table_form.h"
@@ -134,6 +138,34 @@ TEST_F(WorkspaceTest, AnEntryThatIsRefusedKeepsItsChildActive)
     EXPECT_EQ(window.Workspace().activeSubWindow(), tipsFrame);
 }
 
+// Another program taking the activation (here a window of its own, as the platform sees any
+// other program's) is no leaving of a table window: the entry being typed in a cell is neither
+// refused over that program nor stored.
+TEST_F(WorkspaceTest, ActivatingAnotherProgramLeavesACellEntryPending)
+{
+    ScopedModalPrompter modal;
+    TMainForm& window = StartWithEmptyWorkspace();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Menus().TipMovement1->trigger();
+    auto* tips = dynamic_cast<TTableForm*>(window.Tables().TblTipMove.Form());
+    ASSERT_NE(tips, nullptr);
+    Type(*tips->Grid, "abc");
+
+    QWidget otherProgram;
+    otherProgram.show();
+    otherProgram.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(modal->messages.isEmpty()) << modal->messages.join("|").toStdString();
+    EXPECT_FALSE(window.DataChanged());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_FALSE(window.DeactivateActiveChild());
+    EXPECT_EQ(modal->messages.size(), 1) << modal->messages.join("|").toStdString();
+}
+
 TEST_F(WorkspaceTest, TheWindowMenuListsTheChildren)
 {
     TMainForm& window = StartWithEmptyWorkspace();
@@ -166,6 +198,89 @@ TEST_F(WorkspaceTest, ArrangeIconsLinesUpMinimizedChildrenAtTheBottom)
     for (QMdiSubWindow* child : Children())
         EXPECT_EQ(child->geometry().bottom(), bottom);
     EXPECT_LE(Children()[0]->geometry().right(), Children()[1]->geometry().left());
+}
+
+// Runs what the event loop has pending, and paints what waits to be painted as the desktop's next
+// frame would.
+void PaintPending(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    QEvent paint(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &paint);
+}
+
+// Opens the soil-layer window and the layer-data window of each soil type, one layer a type.
+std::vector<TTableChartForm*> ShowLayerWindows(TMainForm& window)
+{
+    TGridTableChart& layers = window.Tables().D2;
+    layers.SetRowCount(6);
+    for (int row = 0; row < 6; ++row)
+        layers.SetIntValue(0, row, row + 1);
+    // Each window shows, and is painted, before the next one opens, as when the user opens them.
+    window.Menus().SoilLayerCoordinates1->trigger();
+    PaintPending(window);
+    std::vector<TTableChartForm*> forms{dynamic_cast<TTableChartForm*>(layers.Form())};
+    for (int row = 0; row < 6; ++row) {
+        TGridTableChart* data = layers.GetDataValue(2, row);
+        data->Show();
+        PaintPending(window);
+        forms.push_back(dynamic_cast<TTableChartForm*>(data->Form()));
+    }
+    return forms;
+}
+
+// In a small and in a large main window, every table window opens inside the visible part of the
+// workspace; where there is room it shows all its columns.
+TEST_F(WorkspaceTest, LayerWindowsOpenInsideTheWorkspace)
+{
+    for (const QSize size : {QSize(800, 600), QSize(1600, 1000)}) {
+        TMainForm& window = StartWithEmptyWorkspace();
+        window.resize(size);
+        QCoreApplication::processEvents();
+        const QRect visible = window.Workspace().viewport()->rect();
+        for (TTableChartForm* form : ShowLayerWindows(window)) {
+            ASSERT_NE(form, nullptr);
+            const QWidget* frame = form->parentWidget();
+            EXPECT_TRUE(visible.contains(frame->geometry()))
+                << size.width() << " " << form->windowTitle().toStdString() << " " << frame->x() << "+"
+                << frame->width();
+            if (size.width() == 1600) {
+                EXPECT_EQ(form->ColumnsVisible(), form->Data()->VisibleColCount()) << form->windowTitle().toStdString();
+            }
+        }
+    }
+}
+
+// What the desktop shows of a widget: the window's pixels as last painted, not painted anew.
+QImage OnScreen(const QWidget& widget)
+{
+    const QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height()).toImage();
+}
+
+// The headings of a layer window are painted whole the first time it shows: painting them once
+// more changes nothing. Each soil type's window opens as the first one from the soil layers.
+TEST_F(WorkspaceTest, LayerWindowHeadingsArePaintedWholeWhenTheyFirstShow)
+{
+    for (int soilType = 1; soilType <= 6; ++soilType) {
+        TMainForm& window = StartWithEmptyWorkspace();
+        window.resize(1600, 1000);
+        PaintPending(window);
+        TGridTableChart& layers = window.Tables().D2;
+        layers.SetIntValue(0, 0, soilType);
+        window.Menus().SoilLayerCoordinates1->trigger();
+        PaintPending(window);
+        TGridTableChart& layerData = *layers.GetDataValue(2, 0);
+        layerData.Show();
+        PaintPending(window);
+        auto* form = dynamic_cast<TTableChartForm*>(layerData.Form());
+        ASSERT_NE(form, nullptr);
+        QWidget* headings = form->Grid->horizontalHeader()->viewport();
+        const QImage first = OnScreen(*headings);
+        headings->repaint();
+        EXPECT_EQ(first, OnScreen(*headings)) << "soil type " << soilType;
+    }
 }
 
 // The main window with a project open and its tables shown. With QUARVO_SCREENSHOT_DIR set, the

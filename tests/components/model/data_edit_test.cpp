@@ -124,6 +124,63 @@ TEST(DataEdit, SetNumberClampsToTheLimits)
     EXPECT_EQ(field.Number(), 50);
 }
 
+
+// A value the field shows for the project is the project's, not a typed entry: no limit changes
+// it, and it is given back bit for bit, also where the text shows fewer digits.
+struct ShownCase {
+    const char* name;
+    long double value;
+    bool integerOnly;
+    std::string text;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ShownValueTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownValueTest, IsKeptAsItIsUntilTheUserTypes)
+{
+    const ShownCase& c = GetParam();
+    TDataEdit field;
+    field.SetIntegerOnly(c.integerOnly);
+    field.SetMinVal(10);
+    field.SetMaxVal(500);
+    field.ShowValue(c.value);
+
+    EXPECT_EQ(field.Text(), c.text);
+    EXPECT_TRUE(field.Showing());
+    EXPECT_EQ(field.DoExit(), std::nullopt);
+    EXPECT_TRUE(field.OK());
+    EXPECT_EQ(field.Text(), c.text);
+    EXPECT_EQ(field.Number(), c.value);
+
+    // Text written again as it stands is no entry of the user.
+    field.SetText(c.text);
+    EXPECT_TRUE(field.Showing());
+    // What the user types meets the limits.
+    field.SetText(c.text + "*1000");
+    EXPECT_FALSE(field.Showing());
+    EXPECT_NE(field.DoExit(), std::nullopt);
+    EXPECT_FALSE(field.OK());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ShownValueTest,
+                         ::testing::Values(ShownCase{"BelowTheLowerLimit", 1E-10L, false, "1E-10"},
+                                           ShownCase{"AboveTheUpperLimit", 600, true, "600"},
+                                           ShownCase{"MoreDigitsThanShown", 123.456789012345L, false, "123.45679"}),
+                         [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+
+TEST(DataEdit, WrittenNumberIsNoShownValue)
+{
+    TDataEdit field;
+    field.ShowValue(0.1L);
+    field.SetNumber(0.25L);
+    EXPECT_FALSE(field.Showing());
+    EXPECT_EQ(field.Number(), 0.25L);
+}
 // The limits of a field written in either order end as the pair that was asked for, and the
 // value inside them.
 TEST(DataEditLimits, EitherOrderGivesTheSamePair)

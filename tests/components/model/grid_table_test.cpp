@@ -775,3 +775,45 @@ TYPED_TEST(BothFamilies, RowObjectsOtherThanTablesGoThroughTheTablesEvents)
     EXPECT_EQ(table.GetColumn(0).Count(), 3);
     EXPECT_EQ(notes.Count(), 3);
 }
+
+// Filler rows keep their place when rows are inserted or deleted before them, and turn into data
+// when a value is stored in them or in their nested table, never by a unit switch.
+TYPED_TEST(BothFamilies, FillerRowsFollowTheRowsAroundThemUntilFilled)
+{
+    using Table = typename TestFixture::Table;
+    auto clay = this->MakeTemplate("Clay", 2);
+    auto sand = this->MakeTemplate("Sand", 2);
+    auto layers = this->MakeLayers(*clay, *sand);
+    auto loads = this->MakeTemplate("Loads", 4);
+    const auto fillers = [](const Table& table) {
+        std::vector<int> rows;
+        for (int row = 0; row < table.RowCount(); ++row)
+            if (table.IsFillerRow(row))
+                rows.push_back(row);
+        return rows;
+    };
+
+    loads->SetRowCount(1);
+    loads->PadToMinRows();
+    EXPECT_EQ(fillers(*loads), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(loads->DataRowCount(), 1);
+    loads->InsertRowGroup(0);
+    EXPECT_EQ(fillers(*loads), (std::vector<int>{2, 3, 4}));
+    loads->DeleteRowGroup(3);
+    EXPECT_EQ(fillers(*loads), (std::vector<int>{2, 3}));
+    loads->SetUnits(2);
+    EXPECT_EQ(fillers(*loads), (std::vector<int>{2, 3}));
+    loads->SetFloatValue(0, 3, 5);
+    EXPECT_EQ(fillers(*loads), std::vector<int>{2});
+    loads->SetRowCount(2);
+    EXPECT_TRUE(fillers(*loads).empty());
+
+    layers->SetMinRows(2);
+    layers->SetRowCount(1);
+    layers->PadToMinRows();
+    EXPECT_EQ(fillers(*layers), std::vector<int>{1});
+    layers->GetDataValue(1, 1)->SetUnits(2);
+    EXPECT_EQ(fillers(*layers), std::vector<int>{1});
+    layers->GetDataValue(1, 1)->SetFloatValue(0, 0, 7);
+    EXPECT_TRUE(fillers(*layers).empty());
+}

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -73,26 +75,79 @@ INSTANTIATE_TEST_SUITE_P(Texts, TerminatedLinesTest,
                                            LinesCase{"a\r\n\r\nb\n", {"a", "", "b"}},
                                            LinesCase{"a\n\rb\r\n", {"a", "", "b"}}, LinesCase{"\n", {""}}));
 
-class FileLinesTest : public ::testing::TestWithParam<LinesCase> {};
-
-TEST_P(FileLinesTest, TakesEveryLineToTheEndOfTheFile)
+// The rows a file of two data columns gives when it comes in pieces of the given size (whole when
+// 0), into a table of at most maxRows rows.
+std::vector<Numbers> FileRows(const std::string& text, std::size_t pieceSize, int maxRows = 100)
 {
-    const std::vector<std::string_view> lines = FileLines(GetParam().text);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), GetParam().expected);
+    TableFileRows rows(2, maxRows, '.');
+    const std::string_view whole = text;
+    const std::size_t step = pieceSize == 0 ? std::max<std::size_t>(whole.size(), 1) : pieceSize;
+    for (std::size_t start = 0; start < whole.size(); start += step)
+        rows.Add(whole.substr(start, step));
+    return rows.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FileLinesTest,
-                         ::testing::Values(LinesCase{"", {}}, LinesCase{"1,2", {"1,2"}}, LinesCase{"a\nb", {"a", "b"}},
-                                           LinesCase{"a\nb\n", {"a", "b"}}, LinesCase{"a\r\nb", {"a", "b"}},
-                                           LinesCase{"a\rb", {"a", "b"}}, LinesCase{"a\r\n\r\nb", {"a", "", "b"}},
-                                           LinesCase{"\n", {""}}));
+struct FileCase {
+    std::string text;
+    std::vector<Numbers> expected;
+};
 
-TEST(HoldsMoreThanOneLineTest, CountsASecondLineWithOrWithoutItsEnd)
+void PrintTo(const FileCase& c, std::ostream* out)
 {
-    for (const char* text : {"", "1,2", "1,2\n", "1,2\r\n", "1,2\r"})
-        EXPECT_FALSE(HoldsMoreThanOneLine(text)) << text;
-    for (const char* text : {"1,2\n3", "1,2\r\n3,4\r\n", "1,2\r3", "\n\n"})
-        EXPECT_TRUE(HoldsMoreThanOneLine(text)) << text;
+    *out << '"' << c.text.substr(0, 40) << '"';
+}
+
+class TableFileRowsTest : public ::testing::TestWithParam<FileCase> {};
+
+// Whatever the pieces the file comes in, a line end split between two of them included.
+TEST_P(TableFileRowsTest, TakesTheRowsOfEveryLineToTheEndOfTheFile)
+{
+    for (const std::size_t pieceSize : {0, 1, 2, 3, 7})
+        EXPECT_EQ(FileRows(GetParam().text, pieceSize), GetParam().expected) << "pieces of " << pieceSize;
+}
+
+const std::string LongBlanks(MaxFileLineLength - 3, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TableFileRowsTest,
+    ::testing::Values(FileCase{"", {}}, FileCase{"\n", {}},
+                      // A file of one line fills nothing, with or without its line end.
+                      FileCase{"1,2", {}}, FileCase{"1,2\n", {}}, FileCase{"1,2\r\n", {}}, FileCase{"1,2\r", {}},
+                      FileCase{"1,2\n\n", {{1, 2}}}, FileCase{"1,2\n3", {{1, 2}}},
+                      // LF, CR LF and a lone CR each end a line; the last needs none.
+                      FileCase{"1,2\n3,4", {{1, 2}, {3, 4}}}, FileCase{"1,2\n3,4\n", {{1, 2}, {3, 4}}},
+                      FileCase{"1,2\r\n3,4", {{1, 2}, {3, 4}}}, FileCase{"1,2\r3,4", {{1, 2}, {3, 4}}},
+                      FileCase{"1,2\r\n\r\n3,4", {{1, 2}, {3, 4}}}, FileCase{"1,2\n\r3,4\r\n", {{1, 2}, {3, 4}}},
+                      // Lines with another count of numbers give no row.
+                      FileCase{"1,2\nx\n3 4\n5,6,7\n", {{1, 2}, {3, 4}}},
+                      // A line that no table row can be as long as is skipped; one just short of
+                      // that is read.
+                      FileCase{"1,2\n" + LongBlanks + " 3,4\n5,6\n", {{1, 2}, {5, 6}}},
+                      FileCase{"1,2\n" + LongBlanks + "3,4\n5,6\n", {{1, 2}, {3, 4}, {5, 6}}}));
+
+TEST(TableFileRowsTest, StopsAtTheRowLimit)
+{
+    std::string text;
+    for (int i = 0; i < 150; ++i)
+        text += std::to_string(i) + "," + std::to_string(2 * i) + "\r\n";
+    const auto rows = FileRows(text, 0);
+    ASSERT_EQ(rows.size(), 100u);
+    EXPECT_EQ(rows.back(), (Numbers{99, 198}));
+}
+
+// Once the table can take no more rows, the rest of the file need not be read; until a second
+// line begins, a single line fills nothing, so reading goes on.
+TEST(TableFileRowsTest, IsFullOnceTheTableCanTakeNoMoreRows)
+{
+    TableFileRows rows(2, 1, '.');
+    rows.Add("1,2\r");
+    EXPECT_FALSE(rows.Full());
+    rows.Add("\n");
+    EXPECT_FALSE(rows.Full());
+    rows.Add("3");
+    EXPECT_TRUE(rows.Full());
+    rows.Add(",4\n5,6\n");
+    EXPECT_EQ(rows.Finish(), (std::vector<Numbers>{{1, 2}}));
 }
 
 TEST(ImportedRowsTest, SkipsLinesWithAnotherCountOfNumbers)
@@ -106,7 +161,7 @@ TEST(ImportedRowsTest, StopsAtTheRowLimit)
     std::string text;
     for (int i = 0; i < 150; ++i)
         text += std::to_string(i) + "," + std::to_string(2 * i) + "\r\n";
-    const auto rows = ImportedRows(FileLines(text), 2, 100, '.');
+    const auto rows = ImportedRows(TerminatedLines(text), 2, 100, '.');
     ASSERT_EQ(rows.size(), 100u);
     EXPECT_EQ(rows.back(), (Numbers{99, 198}));
 }
@@ -118,7 +173,7 @@ TEST(ImportedRowsTest, TakesTheLastLineWithoutItsLineEndFromAFileOnly)
         EXPECT_EQ(ImportedRows(TerminatedLines(text), 2, 100, '.').size(), 1u) << "line end " << int(lineEnd[0]);
         EXPECT_EQ(ImportedRows(TerminatedLines(text + lineEnd), 2, 100, '.').size(), 2u)
             << "line end " << int(lineEnd[0]);
-        EXPECT_EQ(ImportedRows(FileLines(text), 2, 100, '.').size(), 2u) << "line end " << int(lineEnd[0]);
+        EXPECT_EQ(FileRows(text, 0).size(), 2u) << "line end " << int(lineEnd[0]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "preview_chart.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -50,6 +51,30 @@ std::optional<int> RowOfLeftmostPixel(const QImage& image, const QColor& color)
             if (image.pixelColor(x, y) == color)
                 return y;
     return std::nullopt;
+}
+
+// The bounding box of the dark pixels (text, axes) of an image inside area; empty when none.
+QRect InkIn(const QImage& image, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// How wide the ink of a text is, drawn on its own in the font.
+int InkWidthOf(const QString& text, const QFont& font)
+{
+    QImage image(1200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 60, text);
+    painter.end();
+    return InkIn(image, image.rect()).width();
 }
 
 PreviewChartData TwoColumns(std::vector<long double> x, std::vector<long double> y)
@@ -112,6 +137,41 @@ TEST(PreviewChartDrawingTest, InvertedAxisTurnsTheSeriesOver)
     // The first point (y = 0) lies at the bottom of the plot, or at its top on an inverted axis.
     EXPECT_GT(*upright, Frame.center().y());
     EXPECT_LT(*inverted, Frame.center().y());
+}
+
+// Axis titles longer than their axis are drawn whole inside the chart: moved along the axis where
+// the chart is long enough, else in a smaller type.
+TEST(PreviewChartDrawingTest, AxisTitlesAreDrawnWholeInsideTheChart)
+{
+    struct Case {
+        QString left;
+        QString bottom;
+        bool fitsInFullSize;
+    };
+    const QString tooLong = "Axial stiffness of each section of the pile, from the head down to the tip";
+    for (const Case& c : {Case{"Depth (from pile top)", "Axial Stiffness  AE, (lbs)", true}, Case{tooLong, tooLong, false}}) {
+        PreviewChartData data = TwoColumns({0, 1}, {0, 1});
+        data.yHeading = c.left.toStdString();
+        data.xHeading = c.bottom.toStdString();
+        const QImage image = Rendered(BuildPreviewChart(data));
+        const QFont font = PreviewChart().font();
+        const int gap = 4;
+        const int textHeight = QFontMetrics(font).height();
+        // The strip left of the axis labels, and the one under them right of the left title.
+        const QRect left = InkIn(image, QRect(Frame.left(), Frame.top(), gap + textHeight, Frame.height()));
+        const QRect bottom = InkIn(image, QRect(Frame.left() + gap + textHeight, Frame.bottom() - gap - textHeight,
+                                                Frame.width() - gap - textHeight, gap + textHeight + 1));
+        ASSERT_FALSE(left.isEmpty() || bottom.isEmpty()) << c.left.toStdString();
+        // Clear of the chart's edges, where they would be cut.
+        EXPECT_GT(left.top(), Frame.top() + 1) << c.left.toStdString();
+        EXPECT_LT(left.bottom(), Frame.bottom() - 1) << c.left.toStdString();
+        EXPECT_GT(bottom.left(), Frame.left() + 1) << c.bottom.toStdString();
+        EXPECT_LT(bottom.right(), Frame.right() - 1) << c.bottom.toStdString();
+        if (c.fitsInFullSize) {
+            EXPECT_NEAR(left.height(), InkWidthOf(c.left, font), 1);
+            EXPECT_NEAR(bottom.width(), InkWidthOf(c.bottom, font), 1);
+        }
+    }
 }
 
 TEST(PreviewChartDrawingTest, TooSmallAFrameDrawsOnlyTheBackground)

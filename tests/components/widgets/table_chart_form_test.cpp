@@ -1,18 +1,24 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 #include "evaluator.h"
 #include "guarded_handler.h"
 #include "assign_error.h"
 #include "preview_chart.h"
 #include "table_window_fixture.h"
+#include "desktop_without_programs.h"
 #include "text_editor_setting.h"
+#include "text_file_viewer.h"
 
 namespace {
 
@@ -339,6 +345,29 @@ TEST_F(ChartWindowTest, ReadingStopsAtMaxRows)
     EXPECT_EQ(form->RowsVisible(), 5);
 }
 
+// A file is read only as far as the table can take rows from it: the rows are followed here by
+// more data than the machine could hold, as a sparse file that takes no room on disk.
+TEST_F(ChartWindowTest, ReadingEndsWhereTheTableIsFull)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("huge.dat");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 150; ++i)
+        file.write(QByteArray::number(i) + " " + QByteArray::number(i * 2) + "\r\n");
+    ASSERT_TRUE(file.resize(qint64{1} << 40));
+    file.close();
+
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join('\n').toStdString();
+    ASSERT_EQ(curve.table.RowCount(), 100);
+    EXPECT_EQ(curve.table.GetFloatValue(1, 99), 198);
+}
+
 TEST_F(ChartWindowTest, BrowseTakesTheChosenFile)
 {
     QTemporaryDir folder;
@@ -369,7 +398,39 @@ TEST_F(ChartWindowTest, EditorThatCannotStartIsReported)
     form->FileNameEdit->setText(name);
     QTest::mouseClick(form->BtnEdit, Qt::LeftButton);
     SetTextEditorProgram(QString());
-    EXPECT_EQ(prompts->messages, QStringList{"An error occurred in running the Word Processor"});
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages[0].startsWith("An error occurred in running the Word Processor\n"));
+    EXPECT_TRUE(prompts->messages[0].contains(folder.filePath("no-such-editor")));
+}
+
+// With no editor set, a data file that the desktop has no program for is shown by the program.
+TEST_F(ChartWindowTest, WithoutEditorTheDataFileIsShownInTheProgram)
+{
+    DesktopWithoutPrograms desktop;
+    QTemporaryDir folder;
+    const QString name = folder.filePath("data.txt");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1, 2\r\n3, 4\r\n");
+    file.close();
+    CurveTable curve(2);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    QTest::mouseClick(form->BtnEdit, Qt::LeftButton);
+    EXPECT_EQ(desktop.asked, QStringList{name});
+    const auto viewers = [] {
+        QList<TTextFileViewer*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* viewer = dynamic_cast<TTextFileViewer*>(window))
+                found << viewer;
+        return found;
+    }();
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0]->Text->toPlainText(), "1, 2\n3, 4\n");
+    EXPECT_TRUE(viewers[0]->Text->isReadOnly());
+    EXPECT_TRUE(prompts->messages.isEmpty());
+    delete viewers[0];
 }
 
 TEST_F(ChartWindowTest, ClosingCommitsTheEditedCellOrStaysOpen)
@@ -400,6 +461,52 @@ TEST_F(ChartWindowTest, ChartShowsTheTwoColumnsWithTheirHeadings)
     EXPECT_TRUE(FormOf(curve.table)->Chart1->isVisible());
     // The grid stands under the chart.
     EXPECT_GT(FormOf(curve.table)->Grid->y(), FormOf(curve.table)->Chart1->geometry().bottom());
+}
+
+// Whatever fills the rows, a file, the clipboard or a row button, the chart shows the table's
+// points at once, without a click in the grid first.
+TEST_F(ChartWindowTest, ChartFollowsTheRowsWhateverChangedThem)
+{
+    QTemporaryDir folder;
+    struct Case {
+        const char* what;
+        int rowsBefore;
+        std::function<void(TTableChartForm&)> change;
+        std::vector<ChartPoint> points;
+    };
+    const auto readFile = [&folder](const QByteArray& text) {
+        return [&folder, text](TTableChartForm& form) {
+            const QString name = folder.filePath("curve.txt");
+            QFile file(name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+            file.close();
+            form.FileNameEdit->setText(name);
+            QTest::mouseClick(form.BtnRead, Qt::LeftButton);
+        };
+    };
+    const auto paste = [](const QString& text) {
+        return [text](TTableChartForm& form) {
+            QApplication::clipboard()->setText(text);
+            QTest::mouseClick(form.BtnClip, Qt::LeftButton);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"file of as many rows", 3, readFile("5,50\n6,60\n7,70\n"), {{50, 5}, {60, 6}, {70, 7}}},
+        {"file of more rows", 2, readFile("5,50\n6,60\n7,70\n"), {{50, 5}, {60, 6}, {70, 7}}},
+        {"file of fewer rows", 4, readFile("5,50\n6,60\n"), {{50, 5}, {60, 6}}},
+        {"paste", 3, paste("5,50\n6,60\n7,70\n"), {{50, 5}, {60, 6}, {70, 7}}},
+        {"add row", 2, [](TTableChartForm& form) { QTest::mouseClick(form.BtnAdd, Qt::LeftButton); },
+         {{0, 0}, {10, 1}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        CurveTable curve(c.rowsBefore);
+        curve.table.Show();
+        TTableChartForm* form = FormOf(curve.table);
+        c.change(*form);
+        EXPECT_EQ(form->Chart1->content().series1.points, c.points) << c.what;
+        curve.table.Hide();
+    }
 }
 
 TEST_F(ChartWindowTest, ResizeSnapsToWholeRows)

@@ -112,4 +112,25 @@ TEST_F(PlainWindowTest, CommentsBreakTheirLinesAtCarriageReturns)
     EXPECT_LE(form->lblComments->x() + form->lblComments->width(), form->width());
 }
 
+// A window whose notes are wider than its grid and buttons is as wide as the notes, when it opens
+// and after the user narrows it.
+TEST_F(PlainWindowTest, WindowIsAsWideAsItsNotes)
+{
+    TGridTable loads;
+    loads.Caption = "Pile-Head Loads";
+    loads.SetMaxRows(50);
+    loads.AddColumn<TFloatColumn>().Heading() = {"Axial Load at Pile Head"};
+    loads.Comments = "Enter a positive number for Compression Load \rEnter a negative number for Uplift Load \r";
+    loads.Show();
+    TTableForm* form = FormOf(loads);
+    const auto notesFit = [form] {
+        const int margin = form->logicalDpiY() / 20;
+        return form->lblComments->x() + form->lblComments->width() + margin <= form->width();
+    };
+    EXPECT_TRUE(notesFit());
+    form->resize(form->Grid->width() / 2, form->height());
+    form->ResizeEnded();
+    EXPECT_TRUE(notesFit());
+}
+
 }  // namespace

@@ -16,7 +16,8 @@ TEST_P(ExcelColumnTest, GivesTheSpreadsheetLetters) { EXPECT_EQ(GetExcelCol(GetP
 INSTANTIATE_TEST_SUITE_P(Boundaries, ExcelColumnTest,
                          testing::Values(ColumnCase{1, "A"}, ColumnCase{26, "Z"}, ColumnCase{27, "AA"},
                                          ColumnCase{28, "AB"}, ColumnCase{52, "AZ"}, ColumnCase{53, "BA"},
-                                         ColumnCase{702, "ZZ"}, ColumnCase{703, ""}, ColumnCase{0, ""},
-                                         ColumnCase{-1, ""}));
+                                         ColumnCase{702, "ZZ"}, ColumnCase{703, "AAA"}, ColumnCase{729, "ABA"},
+                                         ColumnCase{801, "ADU"}, ColumnCase{16384, "XFD"}, ColumnCase{16385, ""},
+                                         ColumnCase{18278, ""}, ColumnCase{0, ""}, ColumnCase{-1, ""}));
 
 }  // namespace

@@ -22,3 +22,31 @@ TEST(LegendBoxLayout, WithoutRowsAThirtySecondOfAnInchHighAndNoWindowSize)
     const TLegendBox legend = LegendBoxLayout(area, {600, 450}, {0, 0}, 0, 90, 0);
     EXPECT_EQ(legend.Box, (TPixelRect{41, 41, 41 + 112, 41 + 18}));
 }
+
+// A box that would stand out over the graph's right or lower edge is moved left or up until it
+// lies inside; a box larger than the graph keeps its top left corner on the graph's.
+TEST(LegendBoxLayout, KeptWholeInsideTheGraph)
+{
+    struct Case {
+        const char* what;
+        TPixelPoint list;
+        int widestText;
+        int rows;
+        TPixelRect box;
+    };
+    const Case cases[] = {
+        {"inside already", {600, 450}, 70, 3, {587, 437, 675, 497}},
+        {"over the lower edge", {600, 550}, 70, 10, {587, 569 - 193, 675, 569}},
+        {"over the right edge", {790, 100}, 70, 3, {769 - 88, 129, 769, 189}},
+        {"over both", {790, 590}, 200, 10, {769 - 218, 569 - 193, 769, 569}},
+        {"larger than the graph", {790, 590}, 800, 40, {41, 41, 41 + 818, 41 + 763}},
+    };
+    TDrawArea area;
+    area.GraphArea = {41, 41, 769, 569};
+    area.PixelsPerInch = {96, 96};
+    for (const Case& c : cases) {
+        const TLegendBox legend = LegendBoxLayout(area, c.list, {800, 600}, c.widestText, 16, c.rows);
+        EXPECT_EQ(legend.Box, c.box) << c.what;
+        EXPECT_EQ(legend.FirstRow, (TPixelPoint{c.box.Left + 6, c.box.Top + 3})) << c.what;
+    }
+}

@@ -1,5 +1,6 @@
 #include "plot_workbook.h"
 
+#include "exceptions.h"
 #include "excel_column.h"
 #include "graph_plot.h"
 
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <regex>
+#include <utility>
 
 namespace {
 
@@ -207,6 +210,71 @@ TEST(PlotWorkbookTest, ChartsStopAtTheSpreadsheetsSeriesLimit)
     EXPECT_EQ(plan.plots[0].chart->series.size(), static_cast<std::size_t>(MaxChartSeries));
     EXPECT_EQ(widestColumn(plan.plots[0].data), 2 * (MaxChartSeries + 5));
     EXPECT_EQ(plan.plots[0].chart->series.back().yValues, "=Page_1!$SP$6:$SP7");
+}
+
+// A column's number from its letters, 0 for anything that is not a column of a sheet.
+int columnNumber(const std::string& letters)
+{
+    if (letters.empty() || letters.size() > 3)
+        return 0;
+    int number = 0;
+    for (char letter : letters) {
+        if (letter < 'A' || letter > 'Z')
+            return 0;
+        number = number * 26 + (letter - 'A' + 1);
+    }
+    return number <= MaxSheetColumns ? number : 0;
+}
+
+// The column and last row of a one-column range "=Page_1!$OK$6:$OK7"; column 0 when it is not one.
+std::pair<int, int> rangeColumnAndEnd(const std::string& formula)
+{
+    std::smatch parts;
+    if (!std::regex_match(formula, parts, std::regex(R"(=Page_1!\$([A-Z]+)\$6:\$([A-Z]+)([0-9]+))")) || parts[1] != parts[2])
+        return {0, 0};
+    return {columnNumber(parts[1]), std::stoi(parts[3])};
+}
+
+TEST(PlotWorkbookTest, CurvesPastColumnZZAreChartedFromTheirOwnColumns)
+{
+    std::vector<int> pointCounts(400, 2);
+    std::fill(pointCounts.begin(), pointCounts.begin() + 200, 0);
+    const auto plot = makePlot("t-z Curves", pointCounts);
+    const WorkbookPlan plan = PlanPlotWorkbook({plot.get()});
+
+    ASSERT_TRUE(plan.plots[0].chart);
+    const std::vector<ChartSeriesPlan>& series = plan.plots[0].chart->series;
+    ASSERT_EQ(series.size(), 200u);
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        const int curve = 200 + static_cast<int>(s);
+        EXPECT_EQ(rangeColumnAndEnd(series[s].xValues), std::make_pair(2 * curve + 1, 7)) << series[s].xValues;
+        EXPECT_EQ(rangeColumnAndEnd(series[s].yValues), std::make_pair(2 * curve + 2, 7)) << series[s].yValues;
+        EXPECT_EQ(series[s].nameCell.column, 2 * curve + 1);
+    }
+    EXPECT_EQ(series.back().yValues, "=Page_1!$ADT$6:$ADT7");
+    EXPECT_EQ(textAt(plan.legend, 3, 6), "Complete");
+}
+
+TEST(PlotWorkbookTest, CurvesLeftOutOfAFullChartAreSaidInTheStatus)
+{
+    const auto plot = makePlot("t-z Curves", std::vector<int>(MaxChartSeries + 5, 2));
+    const WorkbookPlan plan = PlanPlotWorkbook({plot.get()});
+    EXPECT_EQ(textAt(plan.legend, 3, 6), "Complete, 5 curves not charted (255 series at most)");
+}
+
+TEST(PlotWorkbookTest, APlotWiderThanASheetIsRefusedBeforeItsCellsAreMade)
+{
+    // Two columns per curve: 8192 curves fill a sheet's 16384 columns.
+    const auto fits = makePlot("t-z Curves", std::vector<int>(MaxSheetColumns / 2, 0));
+    EXPECT_EQ(widestColumn(PlanPlotWorkbook({fits.get()}).plots[0].data), MaxSheetColumns);
+
+    const auto wide = makePlot("t-z Curves", std::vector<int>(MaxSheetColumns / 2 + 1, 0));
+    try {
+        PlanPlotWorkbook({fits.get(), wide.get()});
+        FAIL() << "no refusal";
+    } catch (const ERangeError& refusal) {
+        EXPECT_STREQ(refusal.what(), "The plot \"t-z Curves\" has 8193 curves; a sheet holds the columns of 8192 at most.");
+    }
 }
 
 TEST(PlotWorkbookTest, DepthPlotsReverseTheirYAxis)

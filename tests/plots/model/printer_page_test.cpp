@@ -73,7 +73,9 @@ TEST(PlotPageSetups, TheWindowsTwoSetups)
     const TPageDialogSetup print = DefinedPrintMargins();
     EXPECT_TRUE(print.InThousandthsOfInches());
     EXPECT_TRUE(print.Options().Contains(TPageSetupFlags::poMargins)) << "the dialog starts from them";
-    EXPECT_EQ(print.MinMarginLeft(), 0);
+    EXPECT_EQ(print.MinMarginLeft(), MinimumPrintMargin) << "what the dialog returns is kept to it";
+    EXPECT_EQ(print.PaperWidth(), 8500) << "Letter";
+    EXPECT_EQ(print.PaperLength(), 11000);
     const TPageMargins margins = PrintMargins(print);
     EXPECT_EQ(margins.Left, 1000);
     EXPECT_EQ(margins.Top, 1000);

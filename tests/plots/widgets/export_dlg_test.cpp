@@ -1,5 +1,6 @@
 #include "export_dlg.h"
 
+#include "qt_prompter.h"
 #include "recording_prompter.h"
 #include "result_plots.h"
 
@@ -8,11 +9,14 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +30,6 @@ protected:
     ExportDialogTest()
     {
         qputenv("TMPDIR", temporaryRoot.path().toLocal8Bit());
-        std::array<ExportPlotRow, TDlgExport::RowCount> rows;
         const auto results = plots.Results();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             TGraphPlot& plot = *results[i];
@@ -61,6 +64,7 @@ protected:
     }
 
     QTemporaryDir temporaryRoot;
+    std::array<ExportPlotRow, TDlgExport::RowCount> rows;
     ScopedRecordingPrompter recorder;
     TResultPlots plots;
     std::array<std::unique_ptr<QAction>, TDlgExport::RowCount> menuItems;
@@ -163,35 +167,119 @@ TEST_F(ExportDialogTest, ReactivationResetsTheTicksToTheMenuStates)
     EXPECT_TRUE(button("Button3")->isEnabled());
 }
 
-TEST_F(ExportDialogTest, GenerateWritesTheWorkbookInAPrivateFolderAndOpensIt)
+TEST_F(ExportDialogTest, GenerateAsksWhereToSaveInTheProjectsFolderThenOpensTheFile)
 {
+    projectFile = temporaryRoot.filePath("jobs/pier 7.qv4d");
+    const QString chosen = temporaryRoot.filePath("kept/pier 7 plots.xlsx");
+    ASSERT_TRUE(QDir(temporaryRoot.path()).mkpath("kept"));
+    recorder->nextFileName = chosen;
     enableMenuItems(true, false);
     activate();
     QTest::mouseClick(button("Button3"), Qt::LeftButton);
 
-    ASSERT_EQ(openedFiles.size(), 1);
-    const QFileInfo workbook(openedFiles.front());
-    EXPECT_EQ(workbook.fileName(), "pier 7-plots.xlsx");
+    EXPECT_EQ(recorder->dialogTitles, QStringList{"Save Excel File As"});
+    EXPECT_EQ(recorder->proposedFiles, QStringList{temporaryRoot.filePath("jobs/pier 7-plots.xlsx")});
+    EXPECT_EQ(openedFiles, QStringList{chosen});
+    const QFileInfo workbook(chosen);
     EXPECT_TRUE(workbook.isFile());
     EXPECT_GT(workbook.size(), 0);
-    EXPECT_EQ(QFileInfo(workbook.absolutePath()).dir(), QDir(temporaryRoot.path()));
-    const QFileDevice::Permissions access = QFileInfo(workbook.absolutePath()).permissions();
-    EXPECT_TRUE(access.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    EXPECT_FALSE(access & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    EXPECT_EQ(QDir(temporaryRoot.filePath("kept")).entryList(QDir::Files), QStringList{"pier 7 plots.xlsx"})
+        << "nothing else left beside it";
     EXPECT_EQ(recorder->messages,
-              QStringList{"Export to Excel Completed\nPlease note that you need to save the excel file\n"});
+              QStringList{"Export to Excel Completed\nThe plots are saved in\n" + QDir::toNativeSeparators(chosen) + "\n"});
+}
 
-    // A second export gets a folder of its own; the first workbook stays as it was.
+// The platform's own save dialog and boxes, answered as a user would: the dialog proposes the
+// workbook beside the project, and choosing a file that exists asks before it is replaced.
+TEST_F(ExportDialogTest, TheSaveDialogProposesTheFileBesideTheProjectAndAsksBeforeReplacingIt)
+{
+    projectFile = temporaryRoot.filePath("pier 7.qv4d");
+    const QString proposed = temporaryRoot.filePath("pier 7-plots.xlsx");
+    QFile existing(proposed);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("an older export");
+    existing.close();
+
+    QtPrompter boxes;
+    TDlgExport shown(rows, [this] { return projectFile; }, boxes);
+    shown.setWorkbookOpener([this](const QString& fileName) {
+        openedFiles << fileName;
+        return true;
+    });
+    enableMenuItems(true, true);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+
+    QStringList dialogFiles;
+    QStringList boxTexts;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxTexts << box->text();
+            box->button(box->buttons().contains(box->button(QMessageBox::Yes)) ? QMessageBox::Yes : QMessageBox::Ok)
+                ->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (dialogFiles.isEmpty()) {
+                dialogFiles << files->selectedFiles();
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);  // the proposed file, which exists
+            }
+        }
+    });
+    answering.start(20);
+    QTest::mouseClick(shown.findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    answering.stop();
+
+    EXPECT_EQ(dialogFiles, QStringList{proposed});
+    ASSERT_EQ(boxTexts.size(), 2) << boxTexts.join('|').toStdString();
+    EXPECT_TRUE(boxTexts[0].contains("already exists")) << boxTexts[0].toStdString();
+    EXPECT_TRUE(boxTexts[1].startsWith("Export to Excel Completed")) << boxTexts[1].toStdString();
+    EXPECT_EQ(openedFiles, QStringList{proposed});
+    QFile written(proposed);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(2), "PK") << "the workbook replaced the older file";
+}
+
+TEST_F(ExportDialogTest, ANewProjectProposesTheHomeFolder)
+{
+    projectFile.clear();
+    enableMenuItems(true, true);
+    activate();
     QTest::mouseClick(button("Button3"), Qt::LeftButton);
-    ASSERT_EQ(openedFiles.size(), 2);
-    EXPECT_NE(QFileInfo(openedFiles[1]).absolutePath(), workbook.absolutePath());
-    EXPECT_TRUE(QFile::exists(openedFiles[0]));
+    EXPECT_EQ(recorder->proposedFiles, QStringList{QDir::home().filePath("QUARVO-plots.xlsx")});
+}
+
+TEST_F(ExportDialogTest, CancellingTheSaveDialogWritesNothing)
+{
+    enableMenuItems(true, true);
+    activate();
+    QTest::mouseClick(button("Button3"), Qt::LeftButton);
+    EXPECT_EQ(recorder->dialogTitles.size(), 1);
+    EXPECT_TRUE(openedFiles.isEmpty());
+    EXPECT_TRUE(recorder->messages.isEmpty());
+}
+
+TEST_F(ExportDialogTest, AReplacedFileIsOverwrittenWhole)
+{
+    const QString chosen = temporaryRoot.filePath("pier 7-plots.xlsx");
+    QFile old(chosen);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(1 << 20, 'x'));
+    old.close();
+    recorder->nextFileName = chosen;
+    enableMenuItems(true, true);
+    activate();
+    QTest::mouseClick(button("Button3"), Qt::LeftButton);
+    QFile written(chosen);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(2), "PK") << "a workbook, not what was there";
+    EXPECT_LT(written.size(), 1 << 20);
 }
 
 TEST_F(ExportDialogTest, WithoutASpreadsheetProgramTheMessageNamesTheFile)
 {
     openerWorks = false;
+    recorder->nextFileName = temporaryRoot.filePath("plots.xlsx");
     enableMenuItems(true, true);
     activate();
     QTest::mouseClick(button("Button3"), Qt::LeftButton);
@@ -205,12 +293,13 @@ TEST_F(ExportDialogTest, WithoutASpreadsheetProgramTheMessageNamesTheFile)
 
 TEST_F(ExportDialogTest, AFailedWriteIsReportedAndNothingIsOpened)
 {
-    qputenv("TMPDIR", temporaryRoot.filePath("missing").toLocal8Bit());
+    recorder->nextFileName = temporaryRoot.filePath("missing/plots.xlsx");
     enableMenuItems(true, true);
     activate();
     QTest::mouseClick(button("Button3"), Qt::LeftButton);
 
     EXPECT_TRUE(openedFiles.isEmpty());
+    EXPECT_FALSE(QFile::exists(temporaryRoot.filePath("missing/plots.xlsx")));
     ASSERT_EQ(recorder->messages.size(), 1);
     EXPECT_TRUE(recorder->messages.front().startsWith("The plots could not be exported: "))
         << recorder->messages.front().toStdString();

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "draw_layout.h"
@@ -88,6 +93,35 @@ TPixelPoint PixelOf(const TPlotPass& pass, const TGraphPlot& plot, long double x
     return LogicToScreen(pass.DrawWindow.GraphArea, pass.LogicBounds, plot.XOnTop, x, y);
 }
 
+// The picture drawn on a thread of its own, waited for a generous while: a drawing that never ends
+// fails the test instead of hanging the suite (its thread is then left to the process's exit, with
+// what it draws on).
+std::optional<QImage> RenderWithin(std::chrono::seconds limit, std::unique_ptr<TGraphPlot> plot, int width, int height)
+{
+    struct Job {
+        std::unique_ptr<TGraphPlot> plot;
+        TPlotPass pass;
+        std::promise<QImage> done;
+    };
+    auto job = std::make_shared<Job>();
+    job->pass = ScreenPass(*plot, width, height);
+    job->plot = std::move(plot);
+    std::future<QImage> image = job->done.get_future();
+    std::thread([job, width, height] { job->done.set_value(Render(*job->plot, job->pass, width, height)); }).detach();
+    if (image.wait_for(limit) != std::future_status::ready)
+        return std::nullopt;
+    return image.get();
+}
+
+// Black pixels along a line of pixels strictly between two edges of the graph.
+int BlackAlong(const QImage& image, bool vertical, int at, int from, int to)
+{
+    int count = 0;
+    for (int k = from + 1; k < to; ++k)
+        count += (vertical ? At(image, at, k) : At(image, k, at)) == Black;
+    return count;
+}
+
 }  // namespace
 
 TEST(PlotDrawing, FrameWhereTheLayoutSays)
@@ -125,6 +159,42 @@ TEST(PlotDrawing, TicksPointIntoTheGraphFromTheAxisSide)
         const int outside = xOnTop ? graph.Bottom - 3 : graph.Top + 3;
         EXPECT_EQ(At(image, x, inside), Black) << xOnTop;
         EXPECT_EQ(At(image, x, outside), White) << xOnTop;
+    }
+}
+
+// A range far from 0 keeps its ticks a minor step apart along the axis, drawn in no time however
+// many steps from 0 it lies. The curve keeps to the far side of the graph, off the ticks.
+TEST(PlotDrawing, TicksOfARangeFarFromZero)
+{
+    struct Case {
+        const char* what;
+        bool yReversed;
+        bool farOnX;
+        long double at;
+    };
+    const Case cases[] = {
+        {"reversed y at 1e12", true, false, 1e12L},
+        {"reversed y at 1e6", true, false, 1e6L},
+        {"y at 1e12", false, false, 1e12L},
+        {"x at 1e12", false, true, 1e12L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto plot = std::make_unique<TGraphPlot>();
+        plot->Yreversed = c.yReversed;
+        if (c.farOnX)
+            SetCurve(*plot, 0, {{c.at, 5}, {c.at + 10, 5}});
+        else
+            SetCurve(*plot, 0, {{5, c.at}, {5, c.at + 10}});
+        const bool xOnTop = plot->XOnTop;
+        const TPixelRect graph = ScreenPass(*plot, 800, 600).DrawWindow.GraphArea;
+        const std::optional<QImage> image = RenderWithin(std::chrono::seconds(20), std::move(plot), 800, 600);
+        ASSERT_TRUE(image) << "the drawing did not end";
+        // 10 over about 500 pixels: 51 ticks 0.2 apart, a tick mark every ten pixels or so.
+        const int ticks = c.farOnX ? BlackAlong(*image, false, xOnTop ? graph.Top + 2 : graph.Bottom - 2, graph.Left, graph.Right)
+                                   : BlackAlong(*image, true, graph.Left + 2, graph.Top, graph.Bottom);
+        EXPECT_GE(ticks, 45);
+        EXPECT_LE(ticks, 60);
     }
 }
 
@@ -216,6 +286,35 @@ TEST(PlotDrawing, MarkersAlikeOnEverySurface)
         }
         const QImage direct = Render(plot, pass, 800, 600);
         EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_RGB32), direct) << widthFactor;
+    }
+}
+
+// A curve of a single point has no line to show it: its marker does, markers on or off, on an
+// image as on any other surface.
+TEST(PlotDrawing, ACurveOfOnePointShowsItsMarker)
+{
+    for (const int markers : {1, 0}) {
+        for (const bool onImage : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "markers " << markers << (onImage ? " on an image" : " on a pixmap"));
+            TGraphPlot plot;
+            plot.Markers = markers;
+            SetCurve(plot, 0, {{8, 10}});
+            SetCurve(plot, 1, {{4, 6}});
+            const TPlotPass pass = ScreenPass(plot, 800, 600);
+            QImage image = Render(plot, pass, 800, 600);
+            if (!onImage) {
+                QPixmap pixmap(800, 600);
+                QPainter painter(&pixmap);
+                DrawPlot(painter, plot, pass);
+                image = pixmap.toImage();
+            }
+            const TPixelPoint p = PixelOf(pass, plot, 4, 6);
+            int marked = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx)
+                    marked += At(image, p.x + dx, p.y + dy) == SlotColor(1);
+            EXPECT_GE(marked, 6);
+        }
     }
 }
 

@@ -130,7 +130,6 @@ TEST_F(PlotZoomTest, ThreeGraphLayoutHasNoRubberBand)
 TEST_F(PlotZoomTest, ReadOutShowsTheEdgeValueAtAndBeyondTheEdge)
 {
     Open();
-    EXPECT_EQ(form->windowTitle(), "PlotForm") << "until the pointer first moves over the plot";
     const int y = PixelOf(0, 6.5L).y();
     const QString title = "Load Distribution X: 0 Y: " + QString::number(static_cast<double>(LogicOf({Graph().Left, y}).y), 'g', 5);
     Move(QPoint(Graph().Left, y));
@@ -139,6 +138,87 @@ TEST_F(PlotZoomTest, ReadOutShowsTheEdgeValueAtAndBeyondTheEdge)
     EXPECT_EQ(form->windowTitle(), title);
     Move(QPoint(Graph().Right + 30, Graph().Bottom + 30));
     EXPECT_EQ(form->windowTitle(), "Load Distribution X: 8 Y: 13");
+}
+
+// The desktop's window list names the plot: its caption from the opening on, the read-out while
+// the pointer is over the picture, the caption again once it has left.
+TEST_F(PlotZoomTest, TitleIsTheCaptionWhileThePointerIsElsewhere)
+{
+    Open();
+    const auto readOut = [this](QPoint p) {
+        const TFloatPoint q = LogicOf(p);
+        return "Load Distribution X: " + QString::number(static_cast<double>(q.x), 'g', 5) +
+               " Y: " + QString::number(static_cast<double>(q.y), 'g', 5);
+    };
+    EXPECT_EQ(form->windowTitle(), "Load Distribution");
+    Move(PixelOf(4, 6.5L));
+    EXPECT_EQ(form->windowTitle(), readOut(PixelOf(4, 6.5L)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->PaintBox, &leave);
+    EXPECT_EQ(form->windowTitle(), "Load Distribution");
+    Move(PixelOf(2, 3));
+    EXPECT_EQ(form->windowTitle(), readOut(PixelOf(2, 3)));
+}
+
+// The rubber band and the legend list move over the picture as it was drawn: a drag step draws
+// none of it again. A zoom, a resize and a change of the plot's options draw it anew, once.
+TEST_F(PlotZoomTest, DraggingDrawsOverTheKeptPicture)
+{
+    Open();
+    const auto draws = [this] {
+        QApplication::processEvents();
+        form->PaintBox->grab();
+        return form->PictureDraws;
+    };
+    const int opened = draws();
+    ASSERT_GE(opened, 1);
+
+    const QPoint from = PixelOf(2, 3);
+    Press(from);
+    for (int step = 1; step <= 10; ++step) {
+        Move(PixelOf(2 + 0.2L * step, 3 + 0.5L * step), Qt::LeftButton);
+        EXPECT_EQ(draws(), opened) << "band step " << step;
+    }
+    Release(QPoint(PixelOf(4, 8).x(), from.y()));  // on the press's row: no zoom
+
+    const QPoint grab(form->Legend->width() / 2, 5);
+    QTest::mousePress(form->Legend, Qt::LeftButton, {}, grab);
+    for (int step = 1; step <= 10; ++step) {
+        MoveOver(form->Legend, grab - QPoint(20 * step, 15 * step), Qt::LeftButton);
+        EXPECT_EQ(draws(), opened) << "legend step " << step;
+    }
+    QTest::mouseRelease(form->Legend, Qt::LeftButton, {}, grab);
+    EXPECT_EQ(draws(), opened);
+
+    Drag(PixelOf(2, 3), PixelOf(4, 7));
+    EXPECT_EQ(draws(), opened + 1) << "zoomed";
+    form->resize(900, 650);
+    EXPECT_EQ(draws(), opened + 2) << "resized";
+    plot.WidthLine = 2;
+    form->Repaint();
+    EXPECT_EQ(draws(), opened + 3) << "wider lines";
+}
+
+// The band's outline inverts the picture under it (white paper turns black, a black frame white);
+// inside it the picture shows unchanged.
+TEST_F(PlotZoomTest, ZoomBandOutlineInvertsThePicture)
+{
+    Open();
+    const QImage before = form->PaintBox->grab().toImage();
+    const QPoint from(Graph().Left, PixelOf(0, 3).y());
+    const QPoint to = PixelOf(5, 9.3L);
+    Press(from);
+    Move(to, Qt::LeftButton);
+    const QImage during = form->PaintBox->grab().toImage();
+    const QPoint onPaper(PixelOf(2.6L, 0).x(), to.y());
+    const QPoint onFrame(Graph().Left, (from.y() + to.y()) / 2 + 1);
+    ASSERT_EQ(before.pixelColor(onPaper), QColor(Qt::white));
+    ASSERT_EQ(before.pixelColor(onFrame), QColor(Qt::black));
+    EXPECT_EQ(during.pixelColor(onPaper), QColor(Qt::black));
+    EXPECT_EQ(during.pixelColor(onFrame), QColor(Qt::white));
+    const QRect inside = QRect(from, to).adjusted(1, 1, -1, -1);
+    EXPECT_EQ(during.copy(inside), before.copy(inside));
+    Release(to);
 }
 
 TEST_F(PlotZoomTest, ZoomedRangesAreDrawn)

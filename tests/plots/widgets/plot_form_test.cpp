@@ -33,12 +33,13 @@ protected:
 TEST_F(PlotFormTest, OneWindowPerPlotMadeAgainAfterClose)
 {
     TGraphPlot plot;
+    plot.Caption = "Load Distribution";
     FillLoadDistribution(plot, 3, 20);
     plot.Show();
     QPointer<TPlotForm> first = FormOf(plot);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->windowTitle(), "PlotForm");
+    EXPECT_EQ(first->windowTitle(), "Load Distribution");
     plot.Show();
     EXPECT_EQ(FormOf(plot), first.data());
 

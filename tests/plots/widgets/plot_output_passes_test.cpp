@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -10,6 +12,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 #include "plot_bitmap_saving.h"
 #include "plot_legend.h"
 #include "plot_menu.h"
+#include "plot_page_setups.h"
 #include "plot_window_output_fixture.h"
 #include "recording_prompter.h"
 
@@ -250,4 +254,68 @@ TEST_F(PlotOutputPassesTest, PageSetupStartsFromThePrintMarginsAndKeepsWhatItRet
     EXPECT_EQ(form->PageSetupDialog1.PaperWidth(), 8500);
     EXPECT_EQ(form->PageSetupDialog1.PaperLength(), 11000);
     EXPECT_EQ(form->PageSetupDialog.Flags(), 0x0008) << "the window's own component, as its definition set it";
+}
+
+TEST_F(PlotOutputPassesTest, PrintingStartsOnLetterPaperAndKeepsThePaperChosenInPageSetup)
+{
+    QPrinter& printer = form->Printer();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter) << "whatever the locale's paper";
+    EXPECT_EQ(form->PageSetupDialog1.PaperWidth(), 8500);
+    EXPECT_EQ(form->PageSetupDialog1.PaperLength(), 11000);
+
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(TempFile("plot.pdf"));
+    bool came = false;
+    AnswerNextDialog<QPageSetupDialog>(
+        [](QPageSetupDialog& dialog) {
+            auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+            ASSERT_NE(sizes, nullptr);
+            sizes->setCurrentIndex(sizes->findData(QVariant::fromValue(QPageSize(QPageSize::A4))));
+            ASSERT_GE(sizes->currentIndex(), 0);
+            dialog.accept();
+        },
+        &came);
+    form->Menu->PlotPage->trigger();
+    ASSERT_TRUE(came);
+    EXPECT_EQ(form->PageSetupDialog1.PaperWidth(), 8270) << "210 mm, as Qt gives it in inches";
+    EXPECT_EQ(form->PageSetupDialog1.PaperLength(), 11690) << "297 mm";
+
+    AnswerNextDialog<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    form->Menu->PlotPrint->trigger();
+    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+    QFile pdf(TempFile("plot.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(pdf.readAll());
+    const QRegularExpressionMatch mediaBox = QRegularExpression("/MediaBox \\[([^\\]]*)\\]").match(content);
+    ASSERT_TRUE(mediaBox.hasMatch());
+    const QStringList box = mediaBox.captured(1).split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(box.size(), 4);
+    EXPECT_NEAR(box[2].toDouble(), 595.3, 0.5) << "printed on A4";
+    EXPECT_NEAR(box[3].toDouble(), 841.9, 0.5);
+}
+
+// Margins typed down to nothing would put the caption on the paper's edge and the label of the
+// last tick, centred on the graph's edge, half off the paper.
+TEST_F(PlotOutputPassesTest, PageSetupKeepsAQuarterInchMarginAtLeast)
+{
+    QPrinter& printer = form->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    bool came = false;
+    AnswerNextDialog<QPageSetupDialog>(
+        [](QPageSetupDialog& dialog) {
+            for (const char* name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
+                auto* margin = dialog.findChild<QDoubleSpinBox*>(name);
+                ASSERT_NE(margin, nullptr) << name;
+                margin->setValue(0);
+            }
+            dialog.accept();
+        },
+        &came);
+    form->Menu->PlotPage->trigger();
+    ASSERT_TRUE(came);
+    const TPageMargins margins = PrintMargins(form->PageSetupDialog1);
+    EXPECT_EQ(margins.Left, 250);
+    EXPECT_EQ(margins.Top, 250);
+    EXPECT_EQ(margins.Right, 250);
+    EXPECT_EQ(margins.Bottom, 250);
 }
