@@ -170,7 +170,6 @@ long double ConvertByLibrary(std::string_view text, char decimalSeparator, const
     return parts.negative ? -magnitude : magnitude;
 }
 
-
 // The value of a number of the grammar from its parts, the text being its characters.
 long double ValueOfParts(const DecimalParts& parts, std::string_view text, char decimalSeparator)
 {
@@ -277,6 +276,9 @@ const char* ParseCarefully(const char* text, char decimalSeparator, long double&
 // a signed integer.
 const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long double& value)
 {
+    // A NUL for separator would take the end of the text for a point.
+    if (decimalSeparator == '\0')
+        return ParseAnyLeadingDecimal(text, decimalSeparator, value);
     const char* position = text;
     const bool negative = *position == '-';
     position += negative ? 1 : 0;
