@@ -250,6 +250,11 @@ TEST(ParseLeadingDecimal, ReadsNothingBeyondTheEndOfTheText)
         const std::optional<long double> whole = ParseDecimal(text, '.');
         EXPECT_EQ(end == guarded.Text() + std::strlen(text), whole.has_value()) << text;
     }
+    // Nor does a NUL given for separator make the end of the text a point.
+    const TextBeforeAGuardPage digit("7");
+    long double value = 0;
+    EXPECT_EQ(ParseLeadingDecimal(digit.Text(), '\0', value), digit.Text() + 1);
+    EXPECT_EQ(value, 7.0L);
 }
 
 // Reals in the form the computation library writes them: "-1.2340E+01", with 0 to 19 digits after
