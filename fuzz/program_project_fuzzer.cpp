@@ -24,9 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The readers refuse larger counts; the minimum rows of a table may only add to a count.
-constexpr int MaxRowCount = 10000;
-
 class RecordingHooks : public IMainWindowHooks {
 public:
     void HideAll() override {}
@@ -70,7 +67,8 @@ template <class F>
 void CheckTable(const BasicGridTable<F>& table)
 {
     Check(TableHoldsTogether<F>(static_cast<const typename F::Table&>(table)));
-    Check(table.RowCount() >= table.MinRows() && table.RowCount() <= std::max(MaxRowCount, table.MinRows()));
+    // The readers refuse counts beyond a table's limit; its minimum rows may only add to a count.
+    Check(table.RowCount() >= table.MinRows() && table.RowCount() <= std::max(table.MaxRows(), table.MinRows()));
 }
 
 void CheckTables(const TInputTables& tables)
@@ -84,7 +82,7 @@ void CheckTables(const TInputTables& tables)
     }
     for (int row = 0; row < tables.TblTZDepth2.RowCount(); ++row) {
         const TGridTableChart* curve = tables.TblTZDepth2.GetDataValue(1, row);
-        Check(curve != nullptr && curve->RowCount() <= MaxRowCount);
+        Check(curve != nullptr && curve->RowCount() <= std::max(curve->MaxRows(), curve->MinRows()));
     }
 }
 
@@ -110,7 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path file = RunFolder() / (std::string("project") + extensions[version - 1]);
     WriteFile(file, reinterpret_cast<const char*>(data + 1), size - 1);
 
-    TInputTables tables;
+    // The main window's tables live as long as the program and outlive every project, and so they
+    // do here: built once, each opened project starts from them emptied, in English units and
+    // unchanged, whatever the input before left in them.
+    static TInputTables tables;
     RecordingHooks hooks;
     std::unique_ptr<TProgramData> project = Open(tables, hooks, file, version);
     if (project->ReadIncomplete())

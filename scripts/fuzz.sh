@@ -25,13 +25,18 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 
+# Inputs may grow to libFuzzer's default length (4096 bytes) unless a target needs more: plot data
+# reach the padding of the t-z curves and the counts of the library's limits only in files of some
+# size.
+declare -A max_len=([fuzz_plot_data]=131072)
+
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
-# Runs one target; its log ends with the fuzzer's statistics. A run counts as hung after 60 s: the
-# largest table a project file may ask for (10000 layers, each with its nested table) takes that
-# order of time under the sanitizers, though about a second in a normal build. The checked-in corpus is only read;
-# new inputs go to a scratch folder (or the kept one) and findings to fuzz/findings/.
+# Runs one target; its log ends with the fuzzer's statistics. A run counts as hung after 60 s, far
+# beyond any input now that the readers refuse counts beyond what a table or the library takes. The
+# checked-in corpus is only read; new inputs go to a scratch folder (or the kept one) and findings
+# to fuzz/findings/.
 run_target() {
   local target=$1 corpus="$PWD/fuzz/corpus/${1#fuzz_}" work artifacts status=0
   artifacts=$(mktemp -d)
@@ -41,8 +46,10 @@ run_target() {
   else
     work=$(mktemp -d)
   fi
+  local options=()
+  [ -z "${max_len[$target]:-}" ] || options+=(-max_len="${max_len[$target]}")
   "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
-    -close_fd_mask=2 -artifact_prefix="$artifacts/" "$work" "$corpus" >"$logs/$target.log" 2>&1 || status=$?
+    -close_fd_mask=2 -artifact_prefix="$artifacts/" "${options[@]}" "$work" "$corpus" >"$logs/$target.log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     mkdir -p fuzz/findings
     cp "$artifacts"/* fuzz/findings/ 2>/dev/null || true

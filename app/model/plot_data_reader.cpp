@@ -1,6 +1,9 @@
 #include "plot_data_reader.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
+#include <span>
 #include <vector>
 
 #include "format_settings.h"
@@ -13,8 +16,13 @@
 
 namespace {
 
-// The library writes at most this many t-z curves.
+// The largest counts the computation library writes. A larger count is damage, refused before
+// anything is kept for it.
 constexpr int MaxTzCurves = 100;
+constexpr int MaxTzCurvePoints = 100;
+constexpr int MaxQwPoints = 50;
+constexpr int MaxTipMovements = 100;
+constexpr int MaxRowsPerTipMovement = 500;  // the increments of the pile
 constexpr long double InchesPerFoot = 12.0L;
 constexpr long double PoundsPerKip = 1000.0L;
 constexpr long double MillimetresPerMetre = 1000.0L;
@@ -79,7 +87,10 @@ private:
             const int points = fWords.ReadInteger();
             if (points < 1)
                 Fail("A t-z curve of the plot data has no points.");
+            if (points > MaxTzCurvePoints)
+                Fail("A t-z curve of the plot data has more points than the computation writes.");
             curve.depth = fWords.ReadFloat();
+            curve.points.reserve(static_cast<std::size_t>(points));
             for (int j = 0; j < points; ++j) {
                 const long double t = fWords.ReadFloat();
                 const long double z = fWords.ReadFloat();
@@ -106,7 +117,10 @@ private:
         const int count = fWords.ReadInteger();
         if (count < 0)
             Fail("The plot data hold a negative point count.");
+        if (count > MaxQwPoints)
+            Fail("The plot data hold more Q-w points than the computation writes.");
         std::vector<TFloatPoint> points;
+        points.reserve(static_cast<std::size_t>(count));
         for (int j = 0; j < count; ++j) {
             const long double q = fWords.ReadFloat();
             const long double w = fWords.ReadFloat();
@@ -126,8 +140,12 @@ private:
         fUnitFlag = fWords.ReadInteger();
         if (fTipMovements < 1)
             Fail("The plot data hold no tip movements.");
+        if (fTipMovements > MaxTipMovements)
+            Fail("The plot data hold more tip movements than the computation writes.");
         if (fRows < 1)
             Fail("The plot data hold no rows per tip movement.");
+        if (fRows > MaxRowsPerTipMovement)
+            Fail("The plot data hold more rows per tip movement than the computation writes.");
         if (fUnitFlag != 1 && fUnitFlag != 2)
             Fail("The plot data name no unit system.");
     }
@@ -135,23 +153,17 @@ private:
     // Block d: depth, load and movement of every element, from the tip up, per tip movement.
     void ReadElementRows()
     {
-        struct Row {
-            long double depth, load, movement;
-        };
-        std::vector<Row> rows;
-        for (int i = 0; i < fTipMovements; ++i)
-            for (int j = 0; j < fRows; ++j) {
-                Row row;
-                row.depth = fWords.ReadFloat();
-                row.load = fWords.ReadFloat();
-                row.movement = fWords.ReadFloat();
-                if (fUnitFlag == 1) {
-                    row.depth /= InchesPerFoot;
-                    row.load /= PoundsPerKip;
-                } else {
-                    row.movement *= MillimetresPerMetre;
-                }
-                rows.push_back(row);
+        // Depth, load and movement of every row in one run of values, each written once.
+        const std::size_t count = 3 * static_cast<std::size_t>(fTipMovements) * static_cast<std::size_t>(fRows);
+        const auto storage = std::make_unique_for_overwrite<long double[]>(count);
+        const std::span<long double> values(storage.get(), count);
+        fWords.ReadFloats(values);
+        for (std::size_t row = 0; row < values.size(); row += 3)
+            if (fUnitFlag == 1) {
+                values[row] /= InchesPerFoot;
+                values[row + 1] /= PoundsPerKip;
+            } else {
+                values[row + 2] *= MillimetresPerMetre;
             }
         TGraphPlot& load = fPlots.pltLoad;
         TGraphPlot& disp = fPlots.pltDisp;
@@ -162,13 +174,18 @@ private:
         }
         if (fProject.downdrag == 1)
             dispDown.SetLineCount(fTipMovements + 1);
-        auto row = rows.begin();
-        for (int i = 0; i < fTipMovements; ++i)
-            for (int j = 0; j < fRows; ++j, ++row) {
-                load.GetData(i, j) = {row->load, row->depth};
-                disp.GetData(i, j) = {row->movement, row->depth};
-                dispDown.GetData(i, j) = {row->movement, row->depth};
+        const long double* row = storage.get();
+        for (int i = 0; i < fTipMovements; ++i) {
+            TLine& loadLine = *load.GetLines(i);
+            TLine& dispLine = *disp.GetLines(i);
+            TLine& dispDownLine = *dispDown.GetLines(i);
+            for (int j = 0; j < fRows; ++j, row += 3) {
+                const long double depth = row[0];
+                loadLine.GetPoint(j) = {row[1], depth};
+                dispLine.GetPoint(j) = {row[2], depth};
+                dispDownLine.GetPoint(j) = {row[2], depth};
             }
+        }
     }
 
     // The soil settlement profile from the project's table, beside the pile's movements.
@@ -194,6 +211,7 @@ private:
     void ReadSummary()
     {
         std::vector<TFloatPoint> points;
+        points.reserve(static_cast<std::size_t>(fTipMovements));
         for (int j = 1; j <= fTipMovements; ++j) {
             long double headLoad = fWords.ReadFloat();
             const long double headMovement = fWords.ReadFloat();
@@ -230,6 +248,10 @@ bool ReadPlotData(const std::string& fileName, TResultPlots& plots, const TProgr
     } catch (const EInOutError& failure) {
         if (error != nullptr)
             *error = failure.what();
+        return false;
+    } catch (const std::bad_alloc&) {
+        if (error != nullptr)
+            *error = OutOfMemoryText;
         return false;
     }
     return true;

@@ -15,15 +15,21 @@ constexpr long double InchesPerMetre = 39.37007874L;
 
 std::unique_ptr<TProgramData> ProgramData;
 
-TProgramData::TProgramData(TInputTables& tables, IMainWindowHooks* window) : fTables(tables), fWindow(window)
+TProgramData::TProgramData(TInputTables& tables, IMainWindowHooks* window)
+    : TProgramData(tables, window, ToBeRead{})
+{
+    fTables.GrowToMinRows();
+    fTables.SetDataChanged(false);
+}
+
+TProgramData::TProgramData(TInputTables& tables, IMainWindowHooks* window, ToBeRead) : fTables(tables), fWindow(window)
 {
     if (fWindow != nullptr)
         fWindow->HideAll();
-    // The project is in English units already; this switches the tables back from SI.
-    SetUnits(1);
+    // The project is in English units already; this switches the tables back from SI. Emptied
+    // first, they convert no values of the project before.
     fTables.Empty();
-    fTables.GrowToMinRows();
-    fTables.SetDataChanged(false);
+    SetUnits(1);
 }
 
 void TProgramData::SetUnits(int units)

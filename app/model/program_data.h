@@ -89,8 +89,14 @@ public:
     std::int32_t ModQw = 0;  // 1 when the Q-w factors apply to the tip curve
 
 private:
+    struct ToBeRead {};
+    // A project about to be read from a file: as a new one, except that its tables stay empty,
+    // since the reader fills them and grows them to their minimum rows when it is done.
+    TProgramData(TInputTables& tables, IMainWindowHooks* window, ToBeRead);
     // Reads with the reader of the version; a read error is shown and marks the project.
     void ReadFile(const std::string& name, int version);
+    // Marks the project as read only in part and shows why.
+    void ReportReadError(const std::string& message);
     // The text of the project file. On the way the derived fields are set from the user's
     // choices and every layer-data table is trimmed to its two rows and numbered as its layer.
     std::string ProjectText();

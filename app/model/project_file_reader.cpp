@@ -3,20 +3,18 @@
 // layouts apart.
 
 #include <array>
+#include <new>
 
 #include "dax_const.h"
 #include "in_out_error.h"
 #include "input_tables.h"
 #include "main_window_hooks.h"
 #include "program_data.h"
+#include "text_format.h"
 #include "word_reader.h"
 
 namespace {
 
-// No table of a real project comes near this; a larger count is damage, and taking it would
-// allocate rows without end.
-constexpr std::int32_t MaxRowCount = 10000;
-const char* const RowCountExpected = "A row count from 0 to 10000 was expected but not found.";
 const char* const SoilTypeExpected = "A soil type from 1 to 6 was expected but not found.";
 
 // Where the fields of a layer-data line of the current format go, by soil type: the column of
@@ -100,7 +98,15 @@ public:
 private:
     using LayerDataLineReader = void (ProjectFileReader::*)(TGridTableChart& layer, int row, int soilType);
 
-    int ReadCount() { return fWords.ReadIntegerInRange(0, MaxRowCount, RowCountExpected); }
+    // A table takes no more rows from a file than the user can enter, which is what the
+    // computation library takes too. A larger count is damage, refused before any row is made for
+    // it: the rows of a table cost far more memory than the few characters a row needs in a file.
+    template <class Table>
+    int ReadCount(const Table& table)
+    {
+        const std::string expected = Format("A row count from 0 to %d was expected but not found.", table.MaxRows());
+        return fWords.ReadIntegerInRange(0, table.MaxRows(), expected.c_str());
+    }
 
     // Record 1 is the whole first line; the units come before any value they apply to, and the
     // tables are empty, so nothing is rescaled.
@@ -115,19 +121,19 @@ private:
     void ReadTZCurves()
     {
         TGridTableChart& depths = fTables.TblTZDepth2;
-        depths.SetRowCount(ReadCount());
+        depths.SetRowCount(ReadCount(depths));
         for (int row = 0; row < depths.RowCount(); ++row) {
             fWords.ReadInteger();  // the curve's number
             depths.SetFloatValue(0, row, fWords.ReadFloat());
             TGridTableChart& curve = Nested(depths, 1, row);
-            curve.SetRowCount(ReadCount());
+            curve.SetRowCount(ReadCount(curve));
             ReadRows(curve, {0, 1});
         }
     }
 
     void ReadQwCurve()
     {
-        fTables.TblQwcurve2.SetRowCount(ReadCount());
+        fTables.TblQwcurve2.SetRowCount(ReadCount(fTables.TblQwcurve2));
         ReadRows(fTables.TblQwcurve2, {0, 1});
     }
 
@@ -135,7 +141,7 @@ private:
     void ReadSoilLayers(LayerDataLineReader readLayerDataLine)
     {
         TGridTableChart& layers = fTables.D2;
-        layers.SetRowCount(ReadCount());
+        layers.SetRowCount(ReadCount(layers));
         for (int row = 0; row < layers.RowCount(); ++row) {
             const std::int32_t number = fWords.ReadInteger();
             // A changed soil type gives the layer a copy of that type's layer-data template.
@@ -190,7 +196,7 @@ private:
     // AE comes first on each line, then the depth.
     void ReadAxialStiffness()
     {
-        fTables.TblAE2.SetRowCount(ReadCount());
+        fTables.TblAE2.SetRowCount(ReadCount(fTables.TblAE2));
         ReadRows(fTables.TblAE2, {1, 0});
     }
 
@@ -214,7 +220,7 @@ private:
         }
 
         TGridTableChart& settlements = fTables.TblSettlement2;
-        settlements.SetRowCount(ReadCount());
+        settlements.SetRowCount(ReadCount(settlements));
         fData.downdrag = settlements.RowCount() > 0 ? 1 : 0;
         ReadRows(settlements, {0, 1});
     }
@@ -222,7 +228,7 @@ private:
     // A one-column table whose count 0 means the table is not used; true when it has rows.
     bool ReadOptionalRows(TGridTable& table)
     {
-        table.SetRowCount(ReadCount());
+        table.SetRowCount(ReadCount(table));
         for (int row = 0; row < table.RowCount(); ++row)
             table.SetFloatValue(0, row, fWords.ReadFloat());
         return table.RowCount() > 0;
@@ -234,7 +240,7 @@ private:
         fData.ModTZ = fWords.ReadInteger() > 0 ? 1 : 0;
         if (fData.ModTZ == 1) {
             TGridTableChart& factors = fTables.TblTZFactors2;
-            factors.SetRowCount(ReadCount());
+            factors.SetRowCount(ReadCount(factors));
             fData.USETZFactor = factors.RowCount() > 0;
             ReadRows(factors, {0, 1, 2});
         }
@@ -271,7 +277,7 @@ private:
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TInputTables& tables, IMainWindowHooks* window,
                                                            const std::string& name, int version)
 {
-    auto data = std::make_unique<TProgramData>(tables, window);
+    std::unique_ptr<TProgramData> data(new TProgramData(tables, window, ToBeRead{}));
     if (version <= 1)
         data->CreateFromFilev4(name);
     else
@@ -298,10 +304,17 @@ void TProgramData::ReadFile(const std::string& name, int version)
         else
             reader.ReadOlderFormat(version);
     } catch (const EInOutError& error) {
-        fReadIncomplete = true;
-        if (fWindow != nullptr)
-            fWindow->ShowReadError(error.what());
+        ReportReadError(error.what());
+    } catch (const std::bad_alloc&) {
+        ReportReadError(OutOfMemoryText);
     }
     fTables.PadToMinRows();
     fTables.SetDataChanged(false);
+}
+
+void TProgramData::ReportReadError(const std::string& message)
+{
+    fReadIncomplete = true;
+    if (fWindow != nullptr)
+        fWindow->ShowReadError(message);
 }

@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -26,25 +28,51 @@ bool IsWordSeparator(char c)
     return c == ' ' || c == '\t';
 }
 
-std::string ReadWholeFile(const std::string& fileName)
+// The characters of a file with a NUL after them, read without first filling the memory they go
+// into.
+struct FileText {
+    std::unique_ptr<char[]> characters;
+    std::size_t size = 0;
+};
+
+FileText CopyOf(std::string_view text)
+{
+    FileText copy{std::make_unique_for_overwrite<char[]>(text.size() + 1), text.size()};
+    std::memcpy(copy.characters.get(), text.data(), text.size());
+    copy.characters[text.size()] = '\0';
+    return copy;
+}
+
+FileText ReadWholeFile(const std::string& fileName)
 {
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
         throw EInOutError(std::generic_category().message(errno));
-    // Read by blocks through the stream, which turns a read error (a folder, a failing disk) into
-    // its bad state instead of an exception of the buffer.
-    std::string content;
-    // One allocation for the whole file, when its size is known.
+    // Read through the stream, which turns a read error (a folder, a failing disk) into its bad
+    // state instead of an exception of the buffer: into one allocation when the size is known,
+    // a larger one whenever the file holds more.
     std::error_code sizeUnknown;
-    const auto size = std::filesystem::file_size(fileName, sizeUnknown);
-    if (!sizeUnknown)
-        content.reserve(static_cast<std::size_t>(size));
-    char block[65536];
-    while (file.read(block, sizeof block) || file.gcount() > 0)
-        content.append(block, static_cast<std::size_t>(file.gcount()));
+    const auto expected = std::filesystem::file_size(fileName, sizeUnknown);
+    // Room for the NUL, and for one character more than expected, so that the first read meets
+    // the end of a file of the expected size.
+    std::size_t room = sizeUnknown ? 65536 : static_cast<std::size_t>(expected) + 2;
+    FileText text{std::make_unique_for_overwrite<char[]>(room), 0};
+    for (;;) {
+        file.read(text.characters.get() + text.size, static_cast<std::streamsize>(room - 1 - text.size));
+        text.size += static_cast<std::size_t>(file.gcount());
+        if (!file)
+            break;
+        if (text.size == room - 1) {
+            room *= 2;
+            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), text.characters.get(), text.size);
+            text.characters = std::move(larger);
+        }
+    }
     if (file.bad())
         throw EInOutError(std::generic_category().message(errno));
-    return content;
+    text.characters[text.size] = '\0';
+    return text;
 }
 
 // Where the line that starts at begin ends, without its line end (LF or CR LF; a CR at the end
@@ -70,14 +98,17 @@ LineBounds BoundsOfLine(std::string_view text, std::size_t begin)
 
 }  // namespace
 
-TWordReader::TWordReader(const std::string& fileName) : fText(ReadWholeFile(fileName))
+TWordReader::TWordReader(const std::string& fileName)
 {
+    FileText text = ReadWholeFile(fileName);
+    fStorage = std::move(text.characters);
+    fText = std::string_view(fStorage.get(), text.size);
     // A byte-order mark of a UTF-8 editor is no part of the first line.
-    const std::size_t start = std::string_view(fText).starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::size_t start = fText.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     // A file of valid UTF-8 has only valid lines, since a line end never falls inside a character.
-    if (!IsValidUtf8(std::string_view(fText).substr(start)))
+    if (!IsValidUtf8(fText.substr(start)))
         ConvertNonUtf8Lines(start);
-    EnterLine(start);
+    fLineBegin = fPosition = start;
 }
 
 // Lines that are not valid UTF-8 are taken as Windows-1252 and stored in UTF-8; line ends stay
@@ -97,63 +128,128 @@ void TWordReader::ConvertNonUtf8Lines(std::size_t start)
             break;
         begin = bounds.next;
     }
-    fText = std::move(converted);
-}
-
-void TWordReader::EnterLine(std::size_t begin)
-{
-    const LineBounds bounds = BoundsOfLine(fText, begin);
-    fLineBegin = begin;
-    fLineEnd = bounds.end;
-    fNextLine = bounds.next;
-    fWordsEnd = fLineEnd;
-    while (fWordsEnd > fLineBegin && IsBlankOrControl(fText[fWordsEnd - 1]))
-        --fWordsEnd;
-    fPosition = fLineBegin;
+    FileText copy = CopyOf(converted);
+    fStorage = std::move(copy.characters);
+    fText = std::string_view(fStorage.get(), copy.size);
 }
 
 void TWordReader::NextLine()
 {
     ++Line;
     Item = 0;
-    if (fNextLine != std::string::npos) {
-        EnterLine(fNextLine);
+    const std::size_t lineEnd = fText.find('\n', fPosition);
+    if (lineEnd != std::string_view::npos && lineEnd + 1 < fText.size()) {
+        fLineBegin = fPosition = lineEnd + 1;
         return;
     }
     fPastLastLine = true;
-    fLineBegin = fLineEnd = fWordsEnd = fPosition = fText.size();
+    fLineBegin = fPosition = fText.size();
+}
+
+std::size_t TWordReader::LineEnd() const
+{
+    return BoundsOfLine(fText, fLineBegin).end;
+}
+
+std::size_t TWordReader::WordsEnd() const
+{
+    std::size_t end = LineEnd();
+    while (end > fLineBegin && IsBlankOrControl(fText[end - 1]))
+        --end;
+    return end;
+}
+
+bool TWordReader::RestOfLineIsBlank(std::size_t position) const
+{
+    for (; position < fText.size() && fText[position] != '\n'; ++position)
+        if (!IsBlankOrControl(fText[position]))
+            return false;
+    return true;
+}
+
+bool TWordReader::WordEndsAt(std::size_t position) const
+{
+    return position == fText.size() || IsWordSeparator(fText[position]) || RestOfLineIsBlank(position);
 }
 
 // The words of a line: blanks and control characters are dropped at both ends and before each
 // word; a word runs up to the next blank or tab.
-std::size_t TWordReader::WordStart(std::size_t position) const
-{
-    while (position < fWordsEnd && IsBlankOrControl(fText[position]))
-        ++position;
-    return position;
-}
-
 std::size_t TWordReader::WordEnd(std::size_t position) const
 {
-    while (position < fWordsEnd && !IsWordSeparator(fText[position]))
-        ++position;
-    return position;
+    std::size_t end = position;
+    while (end < fText.size() && !IsWordSeparator(fText[end]) && fText[end] != '\n')
+        ++end;
+    if (RestOfLineIsBlank(end))
+        while (end > position && IsBlankOrControl(fText[end - 1]))
+            --end;
+    return end;
 }
 
-std::string_view TWordReader::NextWord()
+inline std::size_t TWordReader::NextWordStart()
+{
+    // Mostly blanks lead to a word, on the same line or after a line end that another line
+    // follows. The NUL after the text stops the blanks.
+    const char* const text = fText.data();
+    std::size_t position = fPosition;
+    for (;;) {
+        while (text[position] == ' ')
+            ++position;
+        if (!IsBlankOrControl(text[position])) {
+            fPosition = position;
+            ++Item;
+            return position;
+        }
+        const std::size_t lineEnd = text[position] == '\r' ? position + 1 : position;
+        if (text[lineEnd] != '\n' || lineEnd + 1 >= fText.size()) {
+            fPosition = position;
+            return NextWordStartBeyondControls();
+        }
+        fLineBegin = position = lineEnd + 1;
+        ++Line;
+        Item = 0;
+    }
+}
+
+std::size_t TWordReader::NextWordStartBeyondControls()
 {
     for (;;) {
         if (fPastLastLine)
             throw EInOutError(IncompleteText);
-        fPosition = WordStart(fPosition);
-        if (fPosition < fWordsEnd)
+        while (fPosition < fText.size() && IsBlankOrControl(fText[fPosition]) && fText[fPosition] != '\n')
+            ++fPosition;
+        if (fPosition < fText.size() && fText[fPosition] != '\n')
             break;
         NextLine();
     }
-    const std::size_t begin = fPosition;
-    fPosition = WordEnd(begin);
     ++Item;
-    return std::string_view(fText).substr(begin, fPosition - begin);
+    return fPosition;
+}
+
+std::string_view TWordReader::NextWord()
+{
+    const std::size_t begin = NextWordStart();
+    fPosition = WordEnd(begin);
+    return fText.substr(begin, fPosition - begin);
+}
+
+// The number is read where the word starts, and the word is a number when the number ends where
+// the word does: one pass over the characters of the word.
+inline bool TWordReader::NextNumber(long double& value)
+{
+    const std::size_t begin = NextWordStart();
+    const char* const text = fText.data();
+    if (const char* const numberEnd = ParseLeadingDecimal(text + begin, '.', value)) {
+        const auto end = static_cast<std::size_t>(numberEnd - text);
+        // Mostly a blank or the line end follows the number.
+        const char next = *numberEnd;
+        if (next == ' ' || next == '\n' || (next == '\r' && numberEnd[1] == '\n')
+            || (IsBlankOrControl(next) && WordEndsAt(end))) {
+            fPosition = end;
+            return true;
+        }
+    }
+    fPosition = WordEnd(begin);
+    return false;
 }
 
 std::string TWordReader::ReadWord()
@@ -163,18 +259,25 @@ std::string TWordReader::ReadWord()
 
 long double TWordReader::ReadFloat()
 {
-    const std::optional<long double> value = ParseDecimal(NextWord(), '.');
-    if (!value || !std::isfinite(*value))
+    long double value = 0;
+    if (!NextNumber(value) || !std::isfinite(value))
         FailOnLastWord("A floating point number was expected but not found.");
-    return *value;
+    return value;
+}
+
+void TWordReader::ReadFloats(std::span<long double> values)
+{
+    for (long double& value : values)
+        if (!NextNumber(value) || !std::isfinite(value))
+            FailOnLastWord("A floating point number was expected but not found.");
 }
 
 std::int32_t TWordReader::ReadInteger()
 {
-    const std::optional<long double> value = ParseDecimal(NextWord(), '.');
-    if (!value || *value != std::trunc(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
+    long double value = 0;
+    if (!NextNumber(value) || value != std::trunc(value) || value < -2147483648.0L || value > 2147483647.0L)
         FailOnLastWord("An integer was expected but not found.");
-    return static_cast<std::int32_t>(*value);
+    return static_cast<std::int32_t>(value);
 }
 
 std::int32_t TWordReader::ReadIntegerInRange(std::int32_t low, std::int32_t high, const char* expected)
@@ -189,17 +292,27 @@ std::string TWordReader::ReadLine()
 {
     if (fPastLastLine)
         throw EInOutError(IncompleteText);
-    std::string line = fText.substr(fLineBegin, fLineEnd - fLineBegin);
+    const std::size_t lineEnd = LineEnd();
+    std::string line(fText.substr(fLineBegin, lineEnd - fLineBegin));
+    fPosition = lineEnd;
     NextLine();
     return line;
 }
 
 int TWordReader::CurrentLineWordCount() const
 {
+    const std::size_t wordsEnd = WordsEnd();
     int count = 0;
-    for (std::size_t position = WordStart(fLineBegin); position < fWordsEnd; position = WordStart(WordEnd(position)))
+    std::size_t position = fLineBegin;
+    for (;;) {
+        while (position < wordsEnd && IsBlankOrControl(fText[position]))
+            ++position;
+        if (position >= wordsEnd)
+            return count;
         ++count;
-    return count;
+        while (position < wordsEnd && !IsWordSeparator(fText[position]))
+            ++position;
+    }
 }
 
 void TWordReader::FailOnLastWord(const char* expected) const

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,8 @@ public:
 
     std::string ReadWord();
     long double ReadFloat();
+    // As many reals as values holds, as ReadFloat reads them one by one.
+    void ReadFloats(std::span<long double> values);
     // A number without fraction within the 32-bit range; "5.0" is taken as 5.
     std::int32_t ReadInteger();
     // An integer from low to high. A word that is no integer gets ReadInteger's message; an
@@ -34,28 +38,38 @@ public:
 
 private:
     void ConvertNonUtf8Lines(std::size_t start);
-    // Makes the line that starts at begin the current one.
-    void EnterLine(std::size_t begin);
-    // Goes on at the start of the next line, or past the last line.
+    // Goes on at the start of the line after the one fPosition stands in, or past the last line.
     void NextLine();
-    // Where the next word of the current line starts from position, or fWordsEnd; where the word
-    // that starts at position ends.
-    std::size_t WordStart(std::size_t position) const;
+    // Where the current line ends, without its line end, and where its words end, before the
+    // blanks and control characters that close it.
+    std::size_t LineEnd() const;
+    std::size_t WordsEnd() const;
+    // Whether only blanks and control characters stand from position to the line end.
+    bool RestOfLineIsBlank(std::size_t position) const;
+    // Whether a word that reached position ends there: at a blank or tab, or where only blanks and
+    // control characters follow up to the line end.
+    bool WordEndsAt(std::size_t position) const;
+    // Where the word that starts at position ends.
     std::size_t WordEnd(std::size_t position) const;
+    // Moves to the next word and counts it; where it starts.
+    std::size_t NextWordStart();
+    // The same across control characters and line ends, and past the last line.
+    std::size_t NextWordStartBeyondControls();
     std::string_view NextWord();
+    // The next word as a number into value; false when it is none. The reader stands after the
+    // word.
+    bool NextNumber(long double& value);
     [[noreturn]] void FailOnLastWord(const char* expected) const;
 
-    // The whole file in UTF-8. It is walked once, from the front: a large file is read without a
-    // string per line or word.
-    std::string fText;
-    // The current line is fText from fLineBegin to fLineEnd, its line end left out. Its words end
-    // at fWordsEnd, before the blanks and control characters that close the line; the next word is
-    // looked for from fPosition. The next line starts at fNextLine, npos after the last line.
+    // The whole file in UTF-8, walked once from the front: words and numbers are taken where they
+    // stand, without a string per line or word, and a line's bounds are looked for only when they
+    // are asked for.
+    std::unique_ptr<char[]> fStorage;
+    // The text ends with a NUL, after its last character.
+    std::string_view fText;
+    // The current line starts at fLineBegin; the next word is looked for from fPosition.
     std::size_t fLineBegin = 0;
-    std::size_t fLineEnd = 0;
-    std::size_t fWordsEnd = 0;
     std::size_t fPosition = 0;
-    std::size_t fNextLine = 0;
     bool fPastLastLine = false;
     int Line = 0;
     int Item = 0;

@@ -20,14 +20,13 @@ void Require(bool cond, const std::string& message)
         throw ExceptClass(message);
 }
 
-// The message is formatted before cond is tested, so a format that does not fit its arguments
-// is found whatever cond is.
+// The message is formatted only when cond fails: these checks guard every cell access of the
+// tables. A format that does not fit its arguments is found when the program is built.
 template <class ExceptClass = EAssertionFailed, class... Args>
-void RequireFmt(bool cond, std::string_view format, const Args&... args)
+void RequireFmt(bool cond, FormatFor<Args...> format, const Args&... args)
 {
-    std::string message = Format(format, args...);
     if (!cond)
-        throw ExceptClass(message);
+        throw ExceptClass(Format(format.Text(), args...));
 }
 
 template <class ExceptClass = EAssertionFailed>
@@ -38,11 +37,10 @@ void Prohibit(bool cond, const std::string& message)
 }
 
 template <class ExceptClass = EAssertionFailed, class... Args>
-void ProhibitFmt(bool cond, std::string_view format, const Args&... args)
+void ProhibitFmt(bool cond, FormatFor<Args...> format, const Args&... args)
 {
-    std::string message = Format(format, args...);
     if (cond)
-        throw ExceptClass(message);
+        throw ExceptClass(Format(format.Text(), args...));
 }
 
 namespace DaxConst {

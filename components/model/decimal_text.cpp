@@ -31,52 +31,62 @@ constexpr std::array<long double, ExactPowerLimit + 1> ExactPowersOfTen = [] {
 
 // A number of the grammar taken apart: its value is +-mantissa * 10^exponent. When the digits
 // are more than the mantissa holds, it holds the leading ones (with the exponent counting the
-// integer digits left out) and `mantissaHeld` is false.
+// integer digits left out) and `mantissaHeld` is false. `length` is the number of characters the
+// number takes.
 struct DecimalParts {
     bool negative = false;
     bool mantissaHeld = true;
     std::uint64_t mantissa = 0;
     long long exponent = 0;
+    std::size_t length = 0;
 };
 
 bool IsDigit(char c)
 {
-    return c >= '0' && c <= '9';
+    return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// Checks the text against the grammar and takes it apart, in one pass.
-std::optional<DecimalParts> SplitDecimal(std::string_view text, char decimalSeparator)
+// Reads the number at the front of the text as far as the grammar goes, in one pass; nothing
+// when what it read is no number (no digit, or an exponent mark without digits).
+std::optional<DecimalParts> SplitLeadingDecimal(std::string_view text, char decimalSeparator)
 {
     DecimalParts parts;
-    const char* position = text.data();
-    const char* const end = position + text.size();
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* position = begin;
     if (position != end && (*position == '+' || *position == '-'))
         parts.negative = *position++ == '-';
 
+    // Significant digits go into the mantissa while it holds them; leading zeros are none.
     int significantDigits = 0;
-    bool anyDigit = false;
-    const auto takeDigits = [&](bool fraction) {
+    const char* const integerDigits = position;
+    while (position != end && *position == '0')
+        ++position;
+    for (; position != end && IsDigit(*position); ++position) {
+        if (significantDigits == MantissaDigitLimit) {
+            parts.mantissaHeld = false;
+            ++parts.exponent;
+            continue;
+        }
+        parts.mantissa = parts.mantissa * 10 + static_cast<std::uint64_t>(*position - '0');
+        ++significantDigits;
+    }
+    bool anyDigit = position != integerDigits;
+    if (position != end && *position == decimalSeparator) {
+        const char* const fractionDigits = ++position;
+        if (significantDigits == 0)
+            for (; position != end && *position == '0'; ++position)
+                --parts.exponent;
         for (; position != end && IsDigit(*position); ++position) {
-            anyDigit = true;
-            const auto digit = static_cast<std::uint64_t>(*position - '0');
             if (significantDigits == MantissaDigitLimit) {
                 parts.mantissaHeld = false;
-                if (!fraction)
-                    ++parts.exponent;
                 continue;
             }
-            if (significantDigits > 0 || digit != 0) {
-                parts.mantissa = parts.mantissa * 10 + digit;
-                ++significantDigits;
-            }
-            if (fraction)
-                --parts.exponent;
+            parts.mantissa = parts.mantissa * 10 + static_cast<std::uint64_t>(*position - '0');
+            ++significantDigits;
+            --parts.exponent;
         }
-    };
-    takeDigits(false);
-    if (position != end && *position == decimalSeparator) {
-        ++position;
-        takeDigits(true);
+        anyDigit = anyDigit || position != fractionDigits;
     }
     if (!anyDigit)
         return std::nullopt;
@@ -96,8 +106,7 @@ std::optional<DecimalParts> SplitDecimal(std::string_view text, char decimalSepa
             exponent = std::min(exponent * 10 + (*position - '0'), saturation);
         parts.exponent += negativeExponent ? -exponent : exponent;
     }
-    if (position != end)
-        return std::nullopt;
+    parts.length = static_cast<std::size_t>(position - begin);
     return parts;
 }
 
@@ -161,14 +170,148 @@ long double ConvertByLibrary(std::string_view text, char decimalSeparator, const
     return parts.negative ? -magnitude : magnitude;
 }
 
+// The value of a number of the grammar from its parts, the text being its characters.
+long double ValueOfParts(const DecimalParts& parts, std::string_view text, char decimalSeparator)
+{
+    if (QuickConversionHolds(parts))
+        return QuickValue(parts);
+    return ConvertByLibrary(text.substr(0, parts.length), decimalSeparator, parts);
+}
+
+unsigned DigitValue(char c)
+{
+    return static_cast<unsigned char>(c) - unsigned{'0'};
+}
+
+// How far the characters that a number of the grammar may hold reach from the front of a text
+// that ends with a NUL character.
+std::size_t NumberCharactersLength(const char* text, char decimalSeparator)
+{
+    std::size_t length = 0;
+    for (char c = text[0]; IsDigit(c) || c == '+' || c == '-' || c == 'e' || c == 'E' || (c == decimalSeparator && c != '\0');
+         c = text[++length]) {
+    }
+    return length;
+}
+
+// Any number of the grammar at the front of a text that ends with a NUL character.
+const char* ParseCarefully(const char* text, char decimalSeparator, long double& value)
+{
+    const std::string_view number(text, NumberCharactersLength(text, decimalSeparator));
+    const std::optional<DecimalParts> parts = SplitLeadingDecimal(number, decimalSeparator);
+    if (!parts)
+        return nullptr;
+    value = ValueOfParts(*parts, number, decimalSeparator);
+    return text + parts->length;
+}
+
+// Reads as SplitLeadingDecimal does, with the NUL at the end of the text standing in for a test
+// of its length and the values kept in registers: a number of at most 19 significant digits with
+// an exponent below 10000, as every file of the program holds them, converted quickly. Any other
+// is read carefully. Kept apart from the short path of the library's form, which so needs few
+// registers saved.
+[[gnu::noinline]] const char* ParseAnyLeadingDecimal(const char* text, char decimalSeparator, long double& value)
+{
+    const char* position = text;
+    const bool negative = *position == '-';
+    if (negative || *position == '+')
+        ++position;
+    const char* const integerDigits = position;
+    while (*position == '0')
+        ++position;
+    const char* const significant = position;
+    std::uint64_t mantissa = 0;
+    unsigned digit;
+    for (; (digit = DigitValue(*position)) < 10; ++position)
+        mantissa = mantissa * 10 + digit;
+    std::ptrdiff_t digits = position - significant;
+    bool anyDigit = position != integerDigits;
+    long long exponent = 0;
+    if (*position == decimalSeparator && decimalSeparator != '\0') {
+        const char* const fractionDigits = ++position;
+        // Zeros that lead the fraction of a number without integer digits only move the point.
+        if (digits == 0)
+            while (*position == '0')
+                ++position;
+        const char* const fractionSignificant = position;
+        for (; (digit = DigitValue(*position)) < 10; ++position)
+            mantissa = mantissa * 10 + digit;
+        digits += position - fractionSignificant;
+        exponent = fractionDigits - position;
+        anyDigit = anyDigit || position != fractionDigits;
+    }
+    if (!anyDigit)
+        return nullptr;
+    if (digits > MantissaDigitLimit)
+        return ParseCarefully(text, decimalSeparator, value);
+    if (*position == 'e' || *position == 'E') {
+        ++position;
+        const bool negativeExponent = *position == '-';
+        if (negativeExponent || *position == '+')
+            ++position;
+        if ((digit = DigitValue(*position)) >= 10)
+            return nullptr;
+        long long written = digit;
+        for (++position; (digit = DigitValue(*position)) < 10; ++position) {
+            if (written >= 1000)
+                return ParseCarefully(text, decimalSeparator, value);
+            written = written * 10 + digit;
+        }
+        exponent += negativeExponent ? -written : written;
+    }
+    if (exponent < -ExactPowerLimit || exponent > ExactPowerLimit || !RoundsToNearestAtFullPrecision())
+        return ParseCarefully(text, decimalSeparator, value);
+    const auto held = static_cast<long double>(mantissa);
+    const long double magnitude = exponent >= 0 ? held * ExactPowersOfTen[static_cast<std::size_t>(exponent)]
+                                                : held / ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
+    value = negative ? -magnitude : magnitude;
+    return position;
+}
+
 }  // namespace
+
+// First the form the computation library writes every real in: an optional minus, one digit, the
+// point, up to 17 digits and a signed exponent of two digits ("-1.2340E+01"). Its mantissa and
+// exponent are those SplitLeadingDecimal takes apart, and the mantissa, below 10^18, converts as
+// a signed integer.
+const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long double& value)
+{
+    // A NUL for separator would take the end of the text for a point.
+    if (decimalSeparator == '\0')
+        return ParseAnyLeadingDecimal(text, decimalSeparator, value);
+    const char* position = text;
+    const bool negative = *position == '-';
+    position += negative ? 1 : 0;
+    unsigned digit = DigitValue(position[0]);
+    if (digit < 10 && position[1] == decimalSeparator) {
+        // Unsigned, so that the digits of a longer form, which is left to the general reading,
+        // wrap instead of overflowing.
+        std::uint64_t mantissa = digit;
+        const char* const fractionDigits = position += 2;
+        for (; (digit = DigitValue(*position)) < 10; ++position)
+            mantissa = mantissa * 10 + digit;
+        const std::ptrdiff_t fraction = position - fractionDigits;
+        // Each character is looked at only after the one before proved no NUL.
+        if (fraction < 18 && position[0] == 'E' && (position[1] == '+' || position[1] == '-')
+            && DigitValue(position[2]) < 10 && DigitValue(position[3]) < 10 && DigitValue(position[4]) >= 10) {
+            const auto written = static_cast<std::ptrdiff_t>(DigitValue(position[2]) * 10 + DigitValue(position[3]));
+            const std::ptrdiff_t exponent = (position[1] == '-' ? -written : written) - fraction;
+            if (exponent >= -ExactPowerLimit && exponent <= ExactPowerLimit && RoundsToNearestAtFullPrecision()) {
+                const auto held = static_cast<long double>(static_cast<std::int64_t>(mantissa));
+                const long double magnitude = exponent >= 0 ? held * ExactPowersOfTen[static_cast<std::size_t>(exponent)]
+                                                            : held / ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
+                value = negative ? -magnitude : magnitude;
+                return position + 4;
+            }
+        }
+    }
+    return ParseAnyLeadingDecimal(text, decimalSeparator, value);
+}
 
 std::optional<long double> ParseDecimal(std::string_view text, char decimalSeparator)
 {
-    const std::optional<DecimalParts> parts = SplitDecimal(text, decimalSeparator);
-    if (!parts)
+    const std::optional<DecimalParts> parts = SplitLeadingDecimal(text, decimalSeparator);
+    if (!parts || parts->length != text.size())
         return std::nullopt;
-    if (QuickConversionHolds(*parts))
-        return QuickValue(*parts);
-    return ConvertByLibrary(text, decimalSeparator, *parts);
+    return ValueOfParts(*parts, text, decimalSeparator);
 }

@@ -64,15 +64,17 @@ constexpr std::array<char16_t, 32> Windows1252High{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // Eight bytes at once, for the long runs of ASCII that most text files are.
-constexpr std::size_t AsciiBlockSize = sizeof(std::uint64_t);
+// Four words at a time: files are mostly plain ASCII.
+constexpr std::size_t AsciiBlockWords = 4;
+constexpr std::size_t AsciiBlockSize = AsciiBlockWords * sizeof(std::uint64_t);
 
 bool IsAsciiBlock(std::string_view text, std::size_t position)
 {
     if (text.size() - position < AsciiBlockSize)
         return false;
-    std::uint64_t block;
-    std::memcpy(&block, text.data() + position, AsciiBlockSize);
-    return (block & 0x8080808080808080u) == 0;
+    std::uint64_t block[AsciiBlockWords];
+    std::memcpy(block, text.data() + position, AsciiBlockSize);
+    return ((block[0] | block[1] | block[2] | block[3]) & 0x8080808080808080u) == 0;
 }
 
 }  // namespace

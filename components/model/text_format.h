@@ -39,3 +39,63 @@ std::string Format(std::string_view format, const Args&... args)
 {
     return FormatArgs(format, {FormatArg(args)...});
 }
+
+// What kind of argument a directive takes: %d an integer, %s a text.
+enum class FormatArgKind { Integer, Text, Other };
+
+template <class T>
+constexpr FormatArgKind KindOfFormatArg()
+{
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+        return FormatArgKind::Integer;
+    else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        return FormatArgKind::Text;
+    else
+        return FormatArgKind::Other;
+}
+
+// True when Format would take the format with arguments of these types, under the same rules:
+// every directive supported and with an argument of its kind; further arguments are ignored.
+template <class... Args>
+constexpr bool FormatFitsArguments(std::string_view format)
+{
+    constexpr FormatArgKind kinds[] = {KindOfFormatArg<Args>()..., FormatArgKind::Other};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%')
+            continue;
+        if (++i == format.size())
+            return false;
+        if (format[i] == '%')
+            continue;
+        if (next == sizeof...(Args))
+            return false;
+        const FormatArgKind kind = kinds[next++];
+        if (!(format[i] == 'd' && kind == FormatArgKind::Integer) && !(format[i] == 's' && kind == FormatArgKind::Text))
+            return false;
+    }
+    return true;
+}
+
+// A format checked against the types of its arguments when the program is built, so that a
+// message formatted only when it is needed can never fail for its format.
+template <class... Args>
+class CheckedFormat {
+public:
+    template <class Text>
+        requires std::is_convertible_v<const Text&, std::string_view>
+    consteval CheckedFormat(const Text& text) : fText(text)
+    {
+        if (!FormatFitsArguments<Args...>(fText))
+            throw "the format does not fit its arguments";  // no constant expression: a build error
+    }
+
+    std::string_view Text() const { return fText; }
+
+private:
+    std::string_view fText;
+};
+
+// The checked format of arguments of the given types, which are deduced from the arguments alone.
+template <class... Args>
+using FormatFor = CheckedFormat<std::type_identity_t<Args>...>;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "allocation_limit.h"
 #include "format_settings.h"
 #include "input_tables.h"
 #include "program_data.h"
@@ -210,13 +212,79 @@ TEST_F(PlotDataReaderTest, DamagedFilesAreReadErrors)
         {"no tip movements", PlotDataText({{0, 2}}, TwoRows, {}, 1), "The plot data hold no tip movements."},
         {"no rows", PlotDataText({{0, 2}}, {}, TwoSummaryRows, 1), "The plot data hold no rows per tip movement."},
         {"not a number", "1\r\n1 2 x\r\n", "Error on Line 2 Item 3\rA floating point number was expected but not found."},
-        {"huge counts", "1\r\n1 2000000000 0\r\n1 2\r\n", "This file either invalid or incomplete."},
     };
     for (const DamagedFile& damaged : cases) {
         std::string error;
         EXPECT_FALSE(Read(damaged.text, &error)) << damaged.name;
         EXPECT_EQ(error, damaged.error) << damaged.name;
     }
+}
+
+// Counts beyond what the library writes are refused where they stand, before anything is read or
+// kept for them: none of these small files holds the values its counts announce.
+TEST_F(PlotDataReaderTest, CountsBeyondWhatTheLibraryWritesAreRefusedAtOnce)
+{
+    const std::vector<DamagedFile> cases{
+        {"t-z curve of 101 points", "1\r\n1 101 0\r\n", "A t-z curve of the plot data has more points than the computation writes."},
+        {"t-z curve of two thousand million points", "1\r\n1 2000000000 0\r\n1 2\r\n",
+         "A t-z curve of the plot data has more points than the computation writes."},
+        {"Q-w curve of 51 points", "0\r\n51\r\n", "The plot data hold more Q-w points than the computation writes."},
+        {"101 tip movements", "0\r\n0\r\n101 10 1\r\n",
+         "The plot data hold more tip movements than the computation writes."},
+        {"501 rows per tip movement", "0\r\n0\r\n1 501 1\r\n",
+         "The plot data hold more rows per tip movement than the computation writes."},
+        {"100 tip movements of two million rows", "0\r\n0\r\n100 2000000 1\r\n",
+         "The plot data hold more rows per tip movement than the computation writes."},
+    };
+    for (const DamagedFile& damaged : cases) {
+        std::string error;
+        EXPECT_FALSE(Read(damaged.text, &error)) << damaged.name;
+        EXPECT_EQ(error, damaged.error) << damaged.name;
+    }
+}
+
+// The largest counts the library writes are read.
+TEST_F(PlotDataReaderTest, ReadsTheLargestCountsTheLibraryWrites)
+{
+    const std::vector<TzCurveText> curves(100, TzCurveText{1, 100});
+    const std::vector<ElementRow> rows(500, ElementRow{12, 1000, 0.1});
+    const std::vector<SummaryRow> summary(100, SummaryRow{1000, 0.1});
+    std::string text = PlotDataText(curves, rows, summary, 1);
+    std::string qw = "50\r\n";
+    for (int j = 0; j < 50; ++j)
+        qw += "1 1\r\n";
+    const std::string twoPoints = "2\r\n0 0\r\n500 0.5\r\n";
+    text.replace(text.find(twoPoints), twoPoints.size(), qw);
+    std::string error;
+    ASSERT_TRUE(Read(text, &error)) << error;
+    EXPECT_EQ(plots.pltTZcurves.LineCount(), 100);
+    EXPECT_EQ(plots.pltTZcurves.Count(), 100);
+    EXPECT_EQ(plots.PltQW.Count(), 50);
+    EXPECT_EQ(plots.pltLoad.LineCount(), 100);
+    EXPECT_EQ(plots.pltLoad.Count(), 500);
+}
+
+// Memory that runs out while a file is read is a read error like any other, never a failure that
+// ends the program.
+TEST_F(PlotDataReaderTest, RunningOutOfMemoryIsAReadError)
+{
+    const std::string text = PlotDataText({{0, 2}}, TwoRows, TwoSummaryRows, 1);
+    const std::string file = folder.File("pile.qv4p");
+    WriteWholeFile(file, text);
+    std::string error;
+    bool read = true;
+    bool escaped = false;
+    {
+        const AllocationLimit limit(text.size() / 2);
+        try {
+            read = ReadPlotData(file, plots, project, tables, &error);
+        } catch (const std::bad_alloc&) {
+            escaped = true;
+        }
+    }
+    EXPECT_FALSE(escaped);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, "There is not enough memory to read this file.");
 }
 
 TEST_F(PlotDataReaderTest, AMissingFileIsAReadError)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <vector>
 
+#include "allocation_limit.h"
 #include "in_out_error.h"
 #include "input_tables.h"
 #include "program_data.h"
@@ -273,14 +275,14 @@ TEST_F(ProjectFileReaderTest, ADamagedFileKeepsWhatWasReadAndIsNeverSavedOver)
              EXPECT_EQ(data.Title, "Damaged project");
              EXPECT_EQ(data.NINC, 50);
          }},
-        {"negative count", 8, "-2", false, "Error on Line 8 Item 1\rA row count from 0 to 10000 was expected but not found.",
+        {"negative count", 8, "-2", false, "Error on Line 8 Item 1\rA row count from 0 to 50 was expected but not found.",
          [](const TProgramData&, const TInputTables& tables) {
              EXPECT_EQ(tables.D2.GetFloatValue(1, 0), 480);
              ExpectRow(Layer(tables, 0), 1, {0.04L, 8, 0.01L, 0, 0, 0, 0, 8, 72});
              EXPECT_EQ(tables.TblAE2.RowCount(), 2);
          }},
-        {"impossible count", 4, "10001", false,
-         "Error on Line 4 Item 1\rA row count from 0 to 10000 was expected but not found.",
+        {"more layers than the table takes", 4, "31", false,
+         "Error on Line 4 Item 1\rA row count from 0 to 30 was expected but not found.",
          [](const TProgramData&, const TInputTables& tables) { EXPECT_EQ(tables.D2.RowCount(), 1); }},
         {"soil type 7", 5, "1 7 0.0  4.80000000000000E+0002", false,
          "Error on Line 5 Item 2\rA soil type from 1 to 6 was expected but not found.",
@@ -337,4 +339,88 @@ TEST_F(ProjectFileReaderTest, ATitleFromWindowsIsReadAsWindows1252)
     const std::string saved = ReadWholeFile(folder.File("pile.qv4d"));
     WriteWholeFile(folder.File("pile.qv4d"), "Caf\xE9 pier \x80" + saved.substr(saved.find("\r\n")));
     EXPECT_EQ(Open(folder.File("pile.qv4d")).Title, "Caf\xC3\xA9 pier \xE2\x82\xAC");
+}
+
+TEST_F(ProjectFileReaderTest, RunningOutOfMemoryIsAReadErrorThatKeepsTheTables)
+{
+    NewProgramData(tables, &hooks);
+    ProgramData->SetFileName(folder.File("pile.qv4d"));
+    ProgramData->Save();
+    // Blank lines after the project make the file larger than any allocation the limit lets through.
+    const std::string text = ReadWholeFile(folder.File("pile.qv4d")) + std::string(20000, '\n');
+    WriteWholeFile(folder.File("pile.qv4d"), text);
+    bool escaped = false;
+    {
+        const AllocationLimit limit(10000);
+        try {
+            Open(folder.File("pile.qv4d"));
+        } catch (const std::bad_alloc&) {
+            escaped = true;
+        }
+    }
+    EXPECT_FALSE(escaped);
+    EXPECT_EQ(hooks.readErrors, std::vector<std::string>{"There is not enough memory to read this file."});
+    EXPECT_TRUE(ProgramData->ReadIncomplete());
+    EXPECT_EQ(tables.TblAE2.RowCount(), 2);
+}
+
+// A project of user curves: the given number of t-z curves of the given number of points each and
+// a Q-w curve of qwPoints points.
+std::string ProjectOfUserCurves(int curves, int points, int qwPoints)
+{
+    std::string text = "User curves\r\n10 0 1\r\n2 2\r\n" + std::to_string(curves) + "\r\n";
+    for (int curve = 1; curve <= curves; ++curve) {
+        text += std::to_string(curve) + " " + std::to_string(curve * 12) + " " + std::to_string(points) + "\r\n";
+        for (int point = 0; point < points; ++point)
+            text += std::to_string(point) + " " + std::to_string(point) + "E-3\r\n";
+    }
+    text += std::to_string(qwPoints) + "\r\n";
+    for (int point = 0; point < qwPoints; ++point)
+        text += std::to_string(point * 100) + " " + std::to_string(point) + "E-2\r\n";
+    return text + "2\r\n4E9 0\r\n4E9 480\r\n1E-5 480 0 12 113.1\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";
+}
+
+// No table takes more rows than it holds when the user enters them, and no more than the
+// computation library takes: a larger count is refused where it stands, before any row is made
+// for it, so that a small file cannot claim the memory of millions of rows.
+TEST_F(ProjectFileReaderTest, CountsBeyondWhatATableTakesAreRefusedBeforeRowsAreMade)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"101 t-z curves", "Curves\r\n10 0 1\r\n2 2\r\n101\r\n",
+         "Error on Line 4 Item 1\rA row count from 0 to 100 was expected but not found."},
+        {"a t-z curve of ten thousand points", "Curves\r\n10 0 1\r\n2 2\r\n2000\r\n1 0 10000\r\n",
+         "Error on Line 4 Item 1\rA row count from 0 to 100 was expected but not found."},
+        {"a t-z curve of 101 points", "Curves\r\n10 0 1\r\n2 2\r\n1\r\n1 0 101\r\n",
+         "Error on Line 5 Item 3\rA row count from 0 to 100 was expected but not found."},
+        {"a Q-w curve of 51 points", ProjectOfUserCurves(1, 2, 51),
+         "Error on Line 8 Item 1\rA row count from 0 to 50 was expected but not found."},
+        {"31 soil layers", "Layers\r\n10 0 1\r\n1 1\r\n31\r\n",
+         "Error on Line 4 Item 1\rA row count from 0 to 30 was expected but not found."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWholeFile(folder.File("counts.qv4d"), c.text);
+        hooks.readErrors.clear();
+        const TProgramData& data = Open(folder.File("counts.qv4d"));
+        EXPECT_EQ(hooks.readErrors, std::vector<std::string>{c.message});
+        EXPECT_TRUE(data.ReadIncomplete());
+        EXPECT_LE(tables.TblTZDepth2.RowCount(), 2);
+    }
+}
+
+TEST_F(ProjectFileReaderTest, ReadsTheLargestCurvesTheTablesTake)
+{
+    WriteWholeFile(folder.File("curves.qv4d"), ProjectOfUserCurves(100, 100, 50));
+    const TProgramData& data = Open(folder.File("curves.qv4d"));
+    EXPECT_TRUE(hooks.readErrors.empty());
+    EXPECT_FALSE(data.ReadIncomplete());
+    ASSERT_EQ(tables.TblTZDepth2.RowCount(), 100);
+    EXPECT_EQ(tables.TblTZDepth2.GetDataValue(1, 99)->RowCount(), 100);
+    EXPECT_EQ(tables.TblTZDepth2.GetDataValue(1, 99)->GetFloatValue(1, 99), 0.099L);
+    EXPECT_EQ(tables.TblQwcurve2.RowCount(), 50);
 }

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -173,6 +176,24 @@ TEST_F(WordReaderTest, AnEmptyFileHasOneLineWithoutWords)
     TWordReader lineReader(Write(""));
     EXPECT_EQ(lineReader.ReadLine(), "");
     EXPECT_EQ(MessageOf([&] { lineReader.ReadLine(); }), "This file either invalid or incomplete.");
+}
+
+// A pipe has no size to read by: the reader takes all it gives, however much.
+TEST_F(WordReaderTest, ReadsAllOfAFileWhoseSizeIsNotKnownBeforehand)
+{
+    const std::string pipe = (folder_ / "pipe.qv4d").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    constexpr int Count = 50000;
+    std::thread writer([&pipe] {
+        std::ofstream out(pipe, std::ios::binary);
+        for (int i = 0; i < Count; ++i)
+            out << i << (i % 10 == 9 ? "\r\n" : " ");
+    });
+    TWordReader reader(pipe);
+    writer.join();
+    for (int i = 0; i < Count; ++i)
+        ASSERT_EQ(reader.ReadInteger(), i);
+    EXPECT_EQ(MessageOf([&] { reader.ReadWord(); }), "This file either invalid or incomplete.");
 }
 
 TEST_F(WordReaderTest, AMissingFileGivesTheSystemsText)

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <new>
+#include <string_view>
 
+#include "allocation_limit.h"
 #include "exceptions.h"
 
 namespace {
@@ -34,10 +37,30 @@ TEST(DaxConst, RequireRaisesTheCallersClassWithItsText)
     EXPECT_THROW(ProhibitFmt(true, "ATopRow %d", -1), EAssertionFailed);
 }
 
+// The checks guard every index of the tables: one that holds must cost no message.
+TEST(DaxConst, AConditionThatHoldsFormatsNoMessage)
+{
+    bool allocated = false;
+    {
+        const AllocationLimit nothing(0);
+        try {
+            RequireFmt<EListError>(true, "List index out of bounds (%d)", 5);
+            ProhibitFmt<EConvertError>(false, "Entry must be between %d and %d.", 1, 10);
+        } catch (const std::bad_alloc&) {
+            allocated = true;
+        }
+    }
+    EXPECT_FALSE(allocated);
+}
+
+// A format that does not fit its arguments is found whatever the condition: the build refuses it.
+// These are the checks the build makes for such calls.
 TEST(DaxConst, ABadFormatFailsWhateverTheCondition)
 {
-    EXPECT_THROW(RequireFmt(true, "%d", "text"), EConvertError);
-    EXPECT_THROW(ProhibitFmt(false, "%s"), EConvertError);
+    static_assert(!FormatFitsArguments<char[5]>("%d"));
+    static_assert(!FormatFitsArguments<>("%s"));
+    static_assert(FormatFitsArguments<int>("List index out of bounds (%d)"));
+    static_assert(FormatFitsArguments<char[11]>("DeviceMode equals 0"));
 }
 
 TEST(DaxConst, RoundGoesToTheEvenNeighbourAndChecksTheRange)

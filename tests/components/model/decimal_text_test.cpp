@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <fpu_control.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -191,6 +194,123 @@ TEST(ParseDecimalRounding, RandomNumbersReadAsTheLibraryDoes)
     }
 }
 
+// A number read where it stands in a longer text ends where the whole text of it would, with the
+// same value to the last bit; a text that is no number is never read as one of its own length.
+::testing::AssertionResult LeadingReadsAsWhole(const std::string& text, char separator)
+{
+    const std::optional<long double> whole = ParseDecimal(text, separator);
+    for (const char* after : {"", " 7", "\r\n", "x"}) {
+        const std::string longer = text + after;
+        long double value = 0;
+        const char* const end = ParseLeadingDecimal(longer.c_str(), separator, value);
+        const bool readWhole = end == longer.c_str() + text.size();
+        if (readWhole != whole.has_value())
+            return ::testing::AssertionFailure() << '"' << longer << "\" read " << (end ? end - longer.c_str() : -1)
+                                                 << " characters";
+        if (whole && std::memcmp(&value, &*whole, 10) != 0)
+            return ::testing::AssertionFailure() << '"' << longer << "\" gave another value";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Text that ends right before a page no one may read: a reader that looks past the NUL at the
+// end faults.
+class TextBeforeAGuardPage {
+public:
+    explicit TextBeforeAGuardPage(const std::string& text)
+    {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        void* memory = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        memory_ = static_cast<char*>(memory);
+        size_ = 2 * page;
+        mprotect(memory_ + page, page, PROT_NONE);
+        text_ = memory_ + page - (text.size() + 1);
+        std::memcpy(text_, text.c_str(), text.size() + 1);
+    }
+    ~TextBeforeAGuardPage() { munmap(memory_, size_); }
+    TextBeforeAGuardPage(const TextBeforeAGuardPage&) = delete;
+    TextBeforeAGuardPage& operator=(const TextBeforeAGuardPage&) = delete;
+
+    const char* Text() const { return text_; }
+
+private:
+    char* memory_ = nullptr;
+    std::size_t size_ = 0;
+    char* text_ = nullptr;
+};
+
+TEST(ParseLeadingDecimal, ReadsNothingBeyondTheEndOfTheText)
+{
+    for (const char* text : {"1.5", "1.5E", "1.5E+", "1.5E+0", "1.5E+01", "-1.2340E-0", "1.", "1e", "7", "-", ""}) {
+        const TextBeforeAGuardPage guarded(text);
+        long double value = 0;
+        const char* const end = ParseLeadingDecimal(guarded.Text(), '.', value);
+        const std::optional<long double> whole = ParseDecimal(text, '.');
+        EXPECT_EQ(end == guarded.Text() + std::strlen(text), whole.has_value()) << text;
+    }
+    // Nor does a NUL given for separator make the end of the text a point.
+    const TextBeforeAGuardPage digit("7");
+    long double value = 0;
+    EXPECT_EQ(ParseLeadingDecimal(digit.Text(), '\0', value), digit.Text() + 1);
+    EXPECT_EQ(value, 7.0L);
+}
+
+// Reals in the form the computation library writes them: "-1.2340E+01", with 0 to 19 digits after
+// the point and exponents within and beyond those that the quick conversion takes.
+std::vector<std::string> RandomLibraryForms(int count)
+{
+    std::mt19937_64 random(20211214);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) {
+        std::string text = below(2) == 0 ? "-" : "";
+        text += static_cast<char>('0' + below(10));
+        text += '.';
+        const int fraction = i % 4 == 0 ? below(20) : 3 + below(2);
+        for (int d = 0; d < fraction; ++d)
+            text += static_cast<char>('0' + below(10));
+        const int exponent = below(4) == 0 ? below(100) : below(31);
+        text += below(2) == 0 ? "E-" : "E+";
+        text += static_cast<char>('0' + exponent / 10);
+        text += static_cast<char>('0' + exponent % 10);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(ParseLeadingDecimal, ReadsTheLibrarysFormAsTheLibraryDoes)
+{
+    int failures = 0;
+    for (const std::string& text : RandomLibraryForms(100000)) {
+        const ::testing::AssertionResult same = LeadingReadsAsWhole(text, '.');
+        const ::testing::AssertionResult asLibrary = ReadAsTheLibraryDoes(text);
+        EXPECT_TRUE(same);
+        EXPECT_TRUE(asLibrary);
+        if ((!same || !asLibrary) && ++failures == 10)
+            break;
+    }
+}
+
+TEST(ParseLeadingDecimal, ReadsAsTheWholeTextIsRead)
+{
+    std::vector<std::string> texts = RandomDecimals(50000);
+    for (const char* text : {"1.5", "-1.2340E+01", "5.000E-04", "0.0000E+00", "-0.0000E+00", "9.9999999999999999999E+02",
+                             "1.2345678901234567890E+00", "1.5E+123", "1.5E-28", "1.5E+27", "1.5E+1000", "1.5E+", "1.5E",
+                             "1.E+01", ".5E+01", "+1.5E+01", "1,5E+01", "1.5e+01", "12.5E+01", "1.5E+012", "0", "007",
+                             "", "-", ".", "e5", "1e", "--1", "0x10", "00000000000000000000001.5", "1e99999999999999999999"})
+        texts.push_back(text);
+    int failures = 0;
+    for (const std::string& text : texts)
+        for (const char separator : {'.', ','}) {
+            const ::testing::AssertionResult same = LeadingReadsAsWhole(text, separator);
+            EXPECT_TRUE(same);
+            if (!same && ++failures == 10)
+                return;
+        }
+}
+
 // Sets the x87 control word for the life of the object.
 class ControlWordScope {
 public:
@@ -224,6 +344,30 @@ TEST(ParseDecimalRounding, ControlWordLeftChangedChangesNoValue)
                 const ControlWordScope scope(word);
                 same = SameValue(texts[i], '.', expected[i]);
             }
+            EXPECT_TRUE(same) << texts[i] << " with control word " << std::hex << word;
+            failures += same ? 0 : 1;
+        }
+    }
+}
+
+// The short path of the library's form steps aside as well.
+TEST(ParseLeadingDecimal, ControlWordLeftChangedChangesNoValue)
+{
+    const std::vector<std::string> texts = RandomLibraryForms(5000);
+    std::vector<long double> expected;
+    for (const std::string& text : texts)
+        expected.push_back(LibraryValue(text));
+    const fpu_control_t extendedToNearest = _FPU_DEFAULT;
+    for (const fpu_control_t word : {extendedToNearest | _FPU_RC_UP, extendedToNearest | _FPU_RC_ZERO,
+                                     (extendedToNearest & ~_FPU_EXTENDED) | _FPU_DOUBLE}) {
+        int failures = 0;
+        for (std::size_t i = 0; i < texts.size() && failures < 10; ++i) {
+            long double value = 0;
+            {
+                const ControlWordScope scope(word);
+                ParseLeadingDecimal(texts[i].c_str(), '.', value);
+            }
+            const bool same = std::memcmp(&value, &expected[i], 10) == 0;
             EXPECT_TRUE(same) << texts[i] << " with control word " << std::hex << word;
             failures += same ? 0 : 1;
         }
