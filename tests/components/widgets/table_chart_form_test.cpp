@@ -22,6 +22,13 @@
 
 namespace {
 
+// Writes a file the window reads; false when it cannot be written.
+bool WriteFile(const QString& name, const QByteArray& text)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 // A table of two float columns, "Depth" and "Load", with the chart of the second against the
 // first and the file controls.
 struct CurveTable {
@@ -255,10 +262,7 @@ TEST_F(ChartWindowTest, ReadingAFileTakesTheLinesWithTheRightCountOfNumbers)
 {
     QTemporaryDir folder;
     const QString name = folder.filePath("curve.txt");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1,2\nx\n3 4\n5,6,7\n");
-    file.close();
+    ASSERT_TRUE(WriteFile(name, "1,2\nx\n3 4\n5,6,7\n"));
 
     CurveTable curve(2);
     curve.table.Show();
@@ -277,10 +281,7 @@ TEST_F(ChartWindowTest, ReadingAFileTakesItsLastLineAlsoWithoutALineEnd)
 {
     QTemporaryDir folder;
     const QString name = folder.filePath("unterminated.txt");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1,2\n3,4\n5,6");
-    file.close();
+    ASSERT_TRUE(WriteFile(name, "1,2\n3,4\n5,6"));
 
     CurveTable curve(4);
     curve.table.Show();
@@ -296,10 +297,7 @@ TEST_F(ChartWindowTest, AFileOfOneLineChangesNothing)
 {
     QTemporaryDir folder;
     const QString name = folder.filePath("single.txt");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1,2\r\n");
-    file.close();
+    ASSERT_TRUE(WriteFile(name, "1,2\r\n"));
     CurveTable curve(3);
     curve.table.Show();
     TTableChartForm* form = FormOf(curve.table);
@@ -372,9 +370,7 @@ TEST_F(ChartWindowTest, BrowseTakesTheChosenFile)
 {
     QTemporaryDir folder;
     const QString name = folder.filePath("chosen.txt");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(WriteFile(name, {}));
     CurveTable curve(2);
     curve.table.Show();
     TTableChartForm* form = FormOf(curve.table);
@@ -388,9 +384,7 @@ TEST_F(ChartWindowTest, EditorThatCannotStartIsReported)
 {
     QTemporaryDir folder;
     const QString name = folder.filePath("data.txt");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(WriteFile(name, {}));
     SetTextEditorProgram(folder.filePath("no-such-editor"));
     CurveTable curve(2);
     curve.table.Show();
@@ -409,10 +403,7 @@ TEST_F(ChartWindowTest, WithoutEditorTheDataFileIsShownInTheProgram)
     DesktopWithoutPrograms desktop;
     QTemporaryDir folder;
     const QString name = folder.filePath("data.txt");
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1, 2\r\n3, 4\r\n");
-    file.close();
+    ASSERT_TRUE(WriteFile(name, "1, 2\r\n3, 4\r\n"));
     CurveTable curve(2);
     curve.table.Show();
     TTableChartForm* form = FormOf(curve.table);
@@ -477,10 +468,7 @@ TEST_F(ChartWindowTest, ChartFollowsTheRowsWhateverChangedThem)
     const auto readFile = [&folder](const QByteArray& text) {
         return [&folder, text](TTableChartForm& form) {
             const QString name = folder.filePath("curve.txt");
-            QFile file(name);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(text);
-            file.close();
+            ASSERT_TRUE(WriteFile(name, text));
             form.FileNameEdit->setText(name);
             QTest::mouseClick(form.BtnRead, Qt::LeftButton);
         };
