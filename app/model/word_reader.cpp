@@ -290,7 +290,8 @@ long double TWordReader::ReadFloat()
 }
 
 // Mostly the library's form of reals, each followed by a blank or the line end, is read here
-// without a call; anything else as ReadFloat reads it. A real of that form is always finite.
+// without a call; anything else (a longer exponent among them, whose third digit ends the form
+// without ending the word) as ReadFloat reads it. A real of that form is always finite.
 void TWordReader::ReadFloats(std::span<long double> values)
 {
     const char* const text = fText.data();

@@ -245,11 +245,15 @@ const char* ParseCarefully(const char* text, char decimalSeparator, long double&
 
 }  // namespace
 
-// First the form the computation library writes every real in, then any other.
+// First the form the computation library writes every real in, then any other, such as one with a
+// longer exponent.
 const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long double& value)
 {
-    if (const char* const end = ParseLibraryReal(text, decimalSeparator, value))
+    long double libraryValue;
+    if (const char* const end = ParseLibraryReal(text, decimalSeparator, libraryValue); end && DigitValue(*end) >= 10) {
+        value = libraryValue;
         return end;
+    }
     return ParseAnyLeadingDecimal(text, decimalSeparator, value);
 }
 

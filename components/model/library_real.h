@@ -48,10 +48,12 @@ inline bool RoundsToNearestAtFullPrecision()
 // Reads a real of the library's form at the front of a text that ends with a NUL character, when
 // the x87 unit rounds to nearest at full precision and the value is a mantissa of at most 18
 // digits times or divided by an exactly held power of ten: one rounding of one exact operation,
-// the correctly rounded value (Clinger's fast path). Gives where the number ends, with its value;
-// nullptr for any other text, value then left as it was. Each character is looked at only after
-// the one before proved no NUL; a NUL for separator is refused, since it would take the end of
-// the text for a point.
+// the correctly rounded value (Clinger's fast path). Gives where the form ends, after the second
+// digit of the exponent, with its value; nullptr for any other text, value then left as it was.
+// A digit where the form ends makes a longer exponent, no number of this form: the caller, which
+// looks at what follows anyway, refuses it. Each character is looked at only after the one before
+// proved no NUL; a NUL for separator is refused, since it would take the end of the text for a
+// point.
 inline const char* ParseLibraryReal(const char* text, char decimalSeparator, long double& value)
 {
     using library_real::DigitValue;
@@ -67,10 +69,16 @@ inline const char* ParseLibraryReal(const char* text, char decimalSeparator, lon
     for (; (digit = DigitValue(*position)) < 10; ++position)
         mantissa = mantissa * 10 + digit;
     const std::ptrdiff_t fraction = position - fractionDigits;
-    if (fraction >= 18 || position[0] != 'E' || (position[1] != '+' && position[1] != '-')
-        || DigitValue(position[2]) >= 10 || DigitValue(position[3]) >= 10 || DigitValue(position[4]) < 10)
+    // digit holds what the character that ended the digits gives DigitValue.
+    if (fraction >= 18 || digit != DigitValue('E') || (position[1] != '+' && position[1] != '-'))
         return nullptr;
-    const auto written = static_cast<std::ptrdiff_t>(DigitValue(position[2]) * 10 + DigitValue(position[3]));
+    const unsigned tens = DigitValue(position[2]);
+    if (tens >= 10)
+        return nullptr;
+    const unsigned ones = DigitValue(position[3]);
+    if (ones >= 10)
+        return nullptr;
+    const auto written = static_cast<std::ptrdiff_t>(tens * 10 + ones);
     const std::ptrdiff_t exponent = (position[1] == '-' ? -written : written) - fraction;
     if (exponent < -library_real::ExactPowerLimit || exponent > library_real::ExactPowerLimit
         || !library_real::RoundsToNearestAtFullPrecision())
