@@ -158,13 +158,6 @@ private:
         const auto storage = std::make_unique_for_overwrite<long double[]>(count);
         const std::span<long double> values(storage.get(), count);
         fWords.ReadFloats(values);
-        for (std::size_t row = 0; row < values.size(); row += 3)
-            if (fUnitFlag == 1) {
-                values[row] /= InchesPerFoot;
-                values[row + 1] /= PoundsPerKip;
-            } else {
-                values[row + 2] *= MillimetresPerMetre;
-            }
         TGraphPlot& load = fPlots.pltLoad;
         TGraphPlot& disp = fPlots.pltDisp;
         TGraphPlot& dispDown = fPlots.pltDispDown;
@@ -174,16 +167,25 @@ private:
         }
         if (fProject.downdrag == 1)
             dispDown.SetLineCount(fTipMovements + 1);
+        const bool english = fUnitFlag == 1;
         const long double* row = storage.get();
         for (int i = 0; i < fTipMovements; ++i) {
-            TLine& loadLine = *load.GetLines(i);
-            TLine& dispLine = *disp.GetLines(i);
-            TLine& dispDownLine = *dispDown.GetLines(i);
-            for (int j = 0; j < fRows; ++j, row += 3) {
-                const long double depth = row[0];
-                loadLine.GetPoint(j) = {row[1], depth};
-                dispLine.GetPoint(j) = {row[2], depth};
-                dispDownLine.GetPoint(j) = {row[2], depth};
+            const std::span<TFloatPoint> loadPoints = load.GetLines(i)->WritablePoints();
+            const std::span<TFloatPoint> dispPoints = disp.GetLines(i)->WritablePoints();
+            const std::span<TFloatPoint> dispDownPoints = dispDown.GetLines(i)->WritablePoints();
+            for (std::size_t j = 0; j < loadPoints.size(); ++j, row += 3) {
+                long double depth = row[0];
+                long double axialLoad = row[1];
+                long double movement = row[2];
+                if (english) {
+                    depth /= InchesPerFoot;
+                    axialLoad /= PoundsPerKip;
+                } else {
+                    movement *= MillimetresPerMetre;
+                }
+                loadPoints[j] = {axialLoad, depth};
+                dispPoints[j] = {movement, depth};
+                dispDownPoints[j] = {movement, depth};
             }
         }
     }

@@ -2,8 +2,10 @@
 
 #include "decimal_text.h"
 #include "in_out_error.h"
+#include "library_real.h"
 #include "text_encoding.h"
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -28,18 +30,29 @@ bool IsWordSeparator(char c)
     return c == ' ' || c == '\t';
 }
 
-// The characters of a file with a NUL after them, read without first filling the memory they go
-// into.
+// Blanks are skipped a block of eight characters at a time; the NULs after the text let the block
+// that holds its end be read whole.
+constexpr std::size_t BlankBlockSize = sizeof(std::uint64_t);
+constexpr std::uint64_t EightBlanks = 0x2020202020202020u;
+static_assert(std::endian::native == std::endian::little);
+
+// The characters of a file with NULs after them (the first ends the text, the others fill the last
+// block of blanks), read without first filling the memory they go into.
 struct FileText {
     std::unique_ptr<char[]> characters;
     std::size_t size = 0;
 };
 
+void CloseText(FileText& text)
+{
+    std::memset(text.characters.get() + text.size, '\0', 1 + BlankBlockSize);
+}
+
 FileText CopyOf(std::string_view text)
 {
-    FileText copy{std::make_unique_for_overwrite<char[]>(text.size() + 1), text.size()};
+    FileText copy{std::make_unique_for_overwrite<char[]>(text.size() + 1 + BlankBlockSize), text.size()};
     std::memcpy(copy.characters.get(), text.data(), text.size());
-    copy.characters[text.size()] = '\0';
+    CloseText(copy);
     return copy;
 }
 
@@ -56,7 +69,7 @@ FileText ReadWholeFile(const std::string& fileName)
     // Room for the NUL, and for one character more than expected, so that the first read meets
     // the end of a file of the expected size.
     std::size_t room = sizeUnknown ? 65536 : static_cast<std::size_t>(expected) + 2;
-    FileText text{std::make_unique_for_overwrite<char[]>(room), 0};
+    FileText text{std::make_unique_for_overwrite<char[]>(room + BlankBlockSize), 0};
     for (;;) {
         file.read(text.characters.get() + text.size, static_cast<std::streamsize>(room - 1 - text.size));
         text.size += static_cast<std::size_t>(file.gcount());
@@ -64,14 +77,14 @@ FileText ReadWholeFile(const std::string& fileName)
             break;
         if (text.size == room - 1) {
             room *= 2;
-            auto larger = std::make_unique_for_overwrite<char[]>(room);
+            auto larger = std::make_unique_for_overwrite<char[]>(room + BlankBlockSize);
             std::memcpy(larger.get(), text.characters.get(), text.size);
             text.characters = std::move(larger);
         }
     }
     if (file.bad())
         throw EInOutError(std::generic_category().message(errno));
-    text.characters[text.size] = '\0';
+    CloseText(text);
     return text;
 }
 
@@ -192,8 +205,15 @@ inline std::size_t TWordReader::NextWordStart()
     const char* const text = fText.data();
     std::size_t position = fPosition;
     for (;;) {
-        while (text[position] == ' ')
-            ++position;
+        for (;;) {
+            std::uint64_t block;
+            std::memcpy(&block, text + position, BlankBlockSize);
+            if (const std::uint64_t notBlank = block ^ EightBlanks) {
+                position += static_cast<std::size_t>(std::countr_zero(notBlank)) / 8;
+                break;
+            }
+            position += BlankBlockSize;
+        }
         if (!IsBlankOrControl(text[position])) {
             fPosition = position;
             ++Item;
@@ -234,9 +254,8 @@ std::string_view TWordReader::NextWord()
 
 // The number is read where the word starts, and the word is a number when the number ends where
 // the word does: one pass over the characters of the word.
-inline bool TWordReader::NextNumber(long double& value)
+inline bool TWordReader::NumberAt(std::size_t begin, long double& value)
 {
-    const std::size_t begin = NextWordStart();
     const char* const text = fText.data();
     if (const char* const numberEnd = ParseLeadingDecimal(text + begin, '.', value)) {
         const auto end = static_cast<std::size_t>(numberEnd - text);
@@ -252,6 +271,11 @@ inline bool TWordReader::NextNumber(long double& value)
     return false;
 }
 
+inline bool TWordReader::NextNumber(long double& value)
+{
+    return NumberAt(NextWordStart(), value);
+}
+
 std::string TWordReader::ReadWord()
 {
     return std::string(NextWord());
@@ -265,11 +289,23 @@ long double TWordReader::ReadFloat()
     return value;
 }
 
+// Mostly the library's form of reals, each followed by a blank or the line end, is read here
+// without a call; anything else (a longer exponent among them, whose third digit ends the form
+// without ending the word) as ReadFloat reads it. A real of that form is always finite.
 void TWordReader::ReadFloats(std::span<long double> values)
 {
-    for (long double& value : values)
-        if (!NextNumber(value) || !std::isfinite(value))
+    const char* const text = fText.data();
+    for (long double& value : values) {
+        const std::size_t begin = NextWordStart();
+        if (const char* const end = ParseLibraryReal(text + begin, '.', value)) {
+            if (*end == ' ' || *end == '\n' || (*end == '\r' && end[1] == '\n')) {
+                fPosition = static_cast<std::size_t>(end - text);
+                continue;
+            }
+        }
+        if (!NumberAt(begin, value) || !std::isfinite(value))
             FailOnLastWord("A floating point number was expected but not found.");
+    }
 }
 
 std::int32_t TWordReader::ReadInteger()

@@ -56,8 +56,10 @@ private:
     // The same across control characters and line ends, and past the last line.
     std::size_t NextWordStartBeyondControls();
     std::string_view NextWord();
-    // The next word as a number into value; false when it is none. The reader stands after the
-    // word.
+    // The word that starts at begin as a number into value; false when it is none. The reader
+    // stands after the word.
+    bool NumberAt(std::size_t begin, long double& value);
+    // The same for the next word.
     bool NextNumber(long double& value);
     [[noreturn]] void FailOnLastWord(const char* expected) const;
 
@@ -65,7 +67,7 @@ private:
     // stand, without a string per line or word, and a line's bounds are looked for only when they
     // are asked for.
     std::unique_ptr<char[]> fStorage;
-    // The text ends with a NUL, after its last character.
+    // The text ends with NULs, a block of blanks' length of them after its last character.
     std::string_view fText;
     // The current line starts at fLineBegin; the next word is looked for from fPosition.
     std::size_t fLineBegin = 0;

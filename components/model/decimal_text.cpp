@@ -1,33 +1,23 @@
 #include "decimal_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
-#include <fpu_control.h>
+#include "library_real.h"
 
 namespace {
 
-// The quick conversion rests on long double's 64-bit significand (x87 extended precision): every
-// integer below 2^64 and every power of ten up to 10^27 (= 2^27 * 5^27, 5^27 < 2^64) is held
-// exactly.
-static_assert(std::numeric_limits<long double>::digits == 64);
-constexpr int ExactPowerLimit = 27;
+using library_real::DigitValue;
+using library_real::ExactPowerLimit;
+using library_real::ExactPowersOfTen;
+using library_real::RoundsToNearestAtFullPrecision;
+
 // Nineteen digits stay below 2^64.
 constexpr int MantissaDigitLimit = 19;
-
-constexpr std::array<long double, ExactPowerLimit + 1> ExactPowersOfTen = [] {
-    std::array<long double, ExactPowerLimit + 1> powers{};
-    long double power = 1;
-    for (long double& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 // A number of the grammar taken apart: its value is +-mantissa * 10^exponent. When the digits
 // are more than the mantissa holds, it holds the leading ones (with the exponent counting the
@@ -110,16 +100,6 @@ std::optional<DecimalParts> SplitLeadingDecimal(std::string_view text, char deci
     return parts;
 }
 
-// The x87 unit rounds each operation to nearest at its full 64-bit precision, as it does unless
-// some library changed its control word. The library's conversion always rounds to nearest.
-bool RoundsToNearestAtFullPrecision()
-{
-    constexpr fpu_control_t precisionAndRounding = 0xF00;
-    fpu_control_t word;
-    _FPU_GETCW(word);
-    return (word & precisionAndRounding) == (_FPU_EXTENDED | _FPU_RC_NEAREST);
-}
-
 // One rounding of one exact operation gives the correctly rounded value of a mantissa of at
 // most 19 digits times or divided by an exactly held power of ten (Clinger's fast path).
 bool QuickConversionHolds(const DecimalParts& parts)
@@ -176,11 +156,6 @@ long double ValueOfParts(const DecimalParts& parts, std::string_view text, char 
     if (QuickConversionHolds(parts))
         return QuickValue(parts);
     return ConvertByLibrary(text.substr(0, parts.length), decimalSeparator, parts);
-}
-
-unsigned DigitValue(char c)
-{
-    return static_cast<unsigned char>(c) - unsigned{'0'};
 }
 
 // How far the characters that a number of the grammar may hold reach from the front of a text
@@ -270,40 +245,14 @@ const char* ParseCarefully(const char* text, char decimalSeparator, long double&
 
 }  // namespace
 
-// First the form the computation library writes every real in: an optional minus, one digit, the
-// point, up to 17 digits and a signed exponent of two digits ("-1.2340E+01"). Its mantissa and
-// exponent are those SplitLeadingDecimal takes apart, and the mantissa, below 10^18, converts as
-// a signed integer.
+// First the form the computation library writes every real in, then any other, such as one with a
+// longer exponent.
 const char* ParseLeadingDecimal(const char* text, char decimalSeparator, long double& value)
 {
-    // A NUL for separator would take the end of the text for a point.
-    if (decimalSeparator == '\0')
-        return ParseAnyLeadingDecimal(text, decimalSeparator, value);
-    const char* position = text;
-    const bool negative = *position == '-';
-    position += negative ? 1 : 0;
-    unsigned digit = DigitValue(position[0]);
-    if (digit < 10 && position[1] == decimalSeparator) {
-        // Unsigned, so that the digits of a longer form, which is left to the general reading,
-        // wrap instead of overflowing.
-        std::uint64_t mantissa = digit;
-        const char* const fractionDigits = position += 2;
-        for (; (digit = DigitValue(*position)) < 10; ++position)
-            mantissa = mantissa * 10 + digit;
-        const std::ptrdiff_t fraction = position - fractionDigits;
-        // Each character is looked at only after the one before proved no NUL.
-        if (fraction < 18 && position[0] == 'E' && (position[1] == '+' || position[1] == '-')
-            && DigitValue(position[2]) < 10 && DigitValue(position[3]) < 10 && DigitValue(position[4]) >= 10) {
-            const auto written = static_cast<std::ptrdiff_t>(DigitValue(position[2]) * 10 + DigitValue(position[3]));
-            const std::ptrdiff_t exponent = (position[1] == '-' ? -written : written) - fraction;
-            if (exponent >= -ExactPowerLimit && exponent <= ExactPowerLimit && RoundsToNearestAtFullPrecision()) {
-                const auto held = static_cast<long double>(static_cast<std::int64_t>(mantissa));
-                const long double magnitude = exponent >= 0 ? held * ExactPowersOfTen[static_cast<std::size_t>(exponent)]
-                                                            : held / ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
-                value = negative ? -magnitude : magnitude;
-                return position + 4;
-            }
-        }
+    long double libraryValue;
+    if (const char* const end = ParseLibraryReal(text, decimalSeparator, libraryValue); end && DigitValue(*end) >= 10) {
+        value = libraryValue;
+        return end;
     }
     return ParseAnyLeadingDecimal(text, decimalSeparator, value);
 }

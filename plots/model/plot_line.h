@@ -3,6 +3,7 @@
 // order, its number, an optional explicit name and the flags that decide whether it is listed and
 // drawn.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     const TFloatPoint& GetPoint(int index) const;
     // All points, for walking the curve by its own length.
     const std::vector<TFloatPoint>& Points() const { return fData; }
+    // All points, for filling the curve after SetCount without a check of each index.
+    std::span<TFloatPoint> WritablePoints() { return fData; }
 
     // The explicit name; else the owner's default name of this curve's position; else the owner's
     // prefix followed by the curve number.

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fpu_control.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -227,6 +231,165 @@ TEST_F(WordReaderTest, LinesConvertedFromWindows1252KeepTheirPlaces)
               "Error on Line 3 Item 2\rA floating point number was expected but not found.");
     EXPECT_EQ(reader.ReadInteger(), 4);
 }
+
+// A run of reals with what stands between them, the way the library writes its rows and others.
+struct RealsText {
+    std::string text;
+    std::vector<long double> values;
+};
+
+// The C library's conversion, which rounds correctly: the reference for every real.
+long double LibraryValue(const std::string& word)
+{
+    long double value = 0;
+    std::from_chars(word.data(), word.data() + word.size(), value);
+    return value;
+}
+
+// Reals mostly in the library's form ("-1.2340E+01", 0 to 19 digits after the point, exponents
+// within and beyond those converted quickly), some in other forms, separated by runs of 1 to 20
+// blanks, tabs, control characters before a line end, empty lines and LF or CR LF line ends; the
+// text ends right after a real, after blanks, or after a line end.
+RealsText RandomRealsText(std::mt19937_64& random, int count)
+{
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const char* const separators[] = {" ", "\t", "\r\n", "\n", "\x01\r\n", "\r\n\r\n  \n", " \t "};
+    RealsText reals;
+    for (int i = 0; i < count; ++i) {
+        std::string word = below(2) == 0 ? "-" : "";
+        if (below(5) != 0) {
+            word += static_cast<char>('0' + below(10));
+            word += '.';
+            const int fraction = below(3) == 0 ? below(20) : 3 + below(2);
+            for (int d = 0; d < fraction; ++d)
+                word += static_cast<char>('0' + below(10));
+            const int exponent = below(4) == 0 ? below(100) : below(31);
+            word += below(2) == 0 ? "E-" : "E+";
+            word += static_cast<char>('0' + exponent / 10);
+            word += static_cast<char>('0' + exponent % 10);
+        } else {
+            const char* const others[] = {"7", "12.5", "1e3", "0.000123", "1.5E+012", "1.5E+1", "1.5e+01", "5."};
+            word += others[below(8)];
+        }
+        reals.values.push_back(LibraryValue(word));
+        reals.text += word;
+        if (i + 1 < count || below(2) == 0)
+            reals.text += below(3) == 0 ? separators[below(7)] : std::string(static_cast<std::size_t>(1 + below(20)), ' ');
+    }
+    return reals;
+}
+
+// Equal to the last bit of the 64-bit significand, and in the sign of a zero.
+bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+TEST_F(WordReaderTest, ReadFloatsGivesTheLibrarysValueOfEveryReal)
+{
+    std::mt19937_64 random(20261214);
+    for (int file = 0; file < 200; ++file) {
+        const RealsText reals = RandomRealsText(random, 1 + static_cast<int>(random() % 300));
+        TWordReader reader(Write(reals.text));
+        std::vector<long double> values(reals.values.size());
+        reader.ReadFloats(values);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_TRUE(SameBits(values[i], reals.values[i])) << "real " << i << " of file " << file;
+        EXPECT_EQ(MessageOf([&] { reader.ReadWord(); }), "This file either invalid or incomplete.") << file;
+    }
+}
+
+// Sets the x87 control word for the life of the object.
+class ControlWordScope {
+public:
+    explicit ControlWordScope(fpu_control_t word)
+    {
+        _FPU_GETCW(saved_);
+        _FPU_SETCW(word);
+    }
+    ~ControlWordScope() { _FPU_SETCW(saved_); }
+    ControlWordScope(const ControlWordScope&) = delete;
+    ControlWordScope& operator=(const ControlWordScope&) = delete;
+
+private:
+    fpu_control_t saved_;
+};
+
+// A library that leaves another rounding mode or a shorter precision behind changes no value.
+TEST_F(WordReaderTest, ReadFloatsGivesTheSameValuesWhateverTheControlWord)
+{
+    std::mt19937_64 random(20261215);
+    const RealsText reals = RandomRealsText(random, 3000);
+    const std::string file = Write(reals.text);
+    for (const fpu_control_t word : {_FPU_DEFAULT | _FPU_RC_UP, _FPU_DEFAULT | _FPU_RC_DOWN, _FPU_DEFAULT | _FPU_RC_ZERO,
+                                     (_FPU_DEFAULT & ~_FPU_EXTENDED) | _FPU_DOUBLE}) {
+        TWordReader reader(file);
+        std::vector<long double> values(reals.values.size());
+        {
+            const ControlWordScope scope(word);
+            reader.ReadFloats(values);
+        }
+        int failures = 0;
+        for (std::size_t i = 0; i < values.size() && failures < 10; ++i)
+            if (!SameBits(values[i], reals.values[i])) {
+                ADD_FAILURE() << "real " << i << " with control word " << std::hex << word;
+                ++failures;
+            }
+    }
+}
+
+struct FloatsCase {
+    std::string text;
+    std::size_t count;  // the reals asked for
+    std::string error;  // empty when all are read
+};
+
+void PrintTo(const FloatsCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
+
+class ReadFloatsTest : public WordReaderTest, public ::testing::WithParamInterface<FloatsCase> {};
+
+// Reading reals in one call takes the same words, and refuses the same ones in the same place, as
+// reading them one by one.
+TEST_P(ReadFloatsTest, ReadsAsReadFloatDoes)
+{
+    const FloatsCase& c = GetParam();
+    const std::string file = Write(c.text);
+    TWordReader oneByOne(file);
+    std::vector<long double> expected;
+    const std::string expectedError = MessageOf([&] {
+        while (expected.size() < c.count)
+            expected.push_back(oneByOne.ReadFloat());
+    });
+    EXPECT_EQ(expectedError, c.error.empty() ? "no error" : c.error);
+
+    TWordReader reader(file);
+    std::vector<long double> values(c.count);
+    EXPECT_EQ(MessageOf([&] { reader.ReadFloats(values); }), expectedError);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(SameBits(values[i], expected[i])) << "real " << i;
+    if (c.error.empty()) {
+        EXPECT_EQ(MessageOf([&] { reader.ReadWord(); }), MessageOf([&] { oneByOne.ReadWord(); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, ReadFloatsTest,
+    ::testing::Values(
+        FloatsCase{"1.0E+00 1.5E+012 2.0E+00\r\n", 3, ""},
+        FloatsCase{"1.0E+00 1.5E+01x 2.0E+00\r\n", 3, "Error on Line 1 Item 2\rA floating point number was expected but not found."},
+        FloatsCase{"1.0E+00\r\n1.5E+01, 2.0E+00\r\n", 3, "Error on Line 2 Item 1\rA floating point number was expected but not found."},
+        FloatsCase{"1.0E+00 1.5E+ 2.0E+00", 3, "Error on Line 1 Item 2\rA floating point number was expected but not found."},
+        FloatsCase{"1.0E+00 1.5E+01\x01x 2.0E+00", 3, "Error on Line 1 Item 2\rA floating point number was expected but not found."},
+        FloatsCase{"1.0E+00 1.5E+01\x01\r\n2.0E+00", 3, ""},
+        FloatsCase{"1.0E+00\t1.5E+01\t\t2.0E+00\r", 3, ""},
+        FloatsCase{"1.0E+00 1.5E+01\r2.0E+00\n", 2, "Error on Line 1 Item 2\rA floating point number was expected but not found."},
+        FloatsCase{"1.5E+99 -9.9E-99 1.0E+4999", 3, "Error on Line 1 Item 3\rA floating point number was expected but not found."},
+        FloatsCase{"1.000000000000000000E+00 -0.0000E+00 1.E+01 .5E+01", 4, ""},
+        FloatsCase{std::string(17, ' ') + "1.0E+00" + std::string(16, ' ') + "\r\n" + std::string(9, ' ') + "2.0E+00" + std::string(8, ' '), 3,
+                   "This file either invalid or incomplete."}));
 
 struct LinesCase {
     std::string bytes;
