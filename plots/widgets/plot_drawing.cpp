@@ -37,11 +37,15 @@ QColor ColorOf(std::uint32_t rgb)
 }
 
 // A plot font as the painter's text hint asks for it: the raster engine smooths glyphs whatever
-// that hint says, only the font's own strategy turns smoothing off.
+// that hint says, only the font's own strategy turns smoothing off. Glyphs in whole pixels are
+// fitted to the pixel grid by the font's own instructions: an outline laid on the pixels unfitted
+// loses what is thinner than a pixel, such as the decimal point of a small tick label.
 QFont HintedFont(QFont font, const QPainter& painter)
 {
-    if (!painter.testRenderHint(QPainter::TextAntialiasing))
+    if (!painter.testRenderHint(QPainter::TextAntialiasing)) {
         font.setStyleStrategy(QFont::NoAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
     return font;
 }
 
