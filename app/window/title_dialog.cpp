@@ -36,6 +36,10 @@ public:
         fAccepted = title;
     }
 
+    // The title as it stands in the memo. The document's plain text would give a non-breaking
+    // space as a blank and a line separator as a line break: its raw text changes no character.
+    QString Title() const { return document()->toRawText(); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -49,7 +53,7 @@ protected:
 private:
     void KeepOneLine()
     {
-        const QString text = toPlainText();
+        const QString text = Title();
         QString line = text;
         for (QChar& c : line) {
             if (c == '\n' || c == '\r' || c == '\t' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
@@ -106,7 +110,7 @@ void TdlgTitle::WriteBack()
     TProgramData* data = Project();
     if (data == nullptr)
         return;
-    const std::string title = TitleMemo->toPlainText().toStdString();
+    const std::string title = static_cast<TitleMemoEdit*>(TitleMemo)->Title().toStdString();
     if (title != data->Title) {
         data->Title = title;
         Host().SetDataChanged(true);

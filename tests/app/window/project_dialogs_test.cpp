@@ -742,6 +742,31 @@ TEST_F(ProjectDialogsTest, LongStoredTitleIsShownAndKeptAsItIs)
     EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored.substr(0, stored.size() - 1));
 }
 
+// A stored title is given back as it is, also the characters that the memo's plain text would
+// turn into others (a non-breaking space into a blank, a line separator into a line break); a
+// character typed elsewhere in the title leaves them as they are.
+TEST_F(ProjectDialogsTest, StoredTitleCharactersAreKept)
+{
+    for (const std::string stored : {"Pile 16\u00A0in", "Pier\u2028North"}) {
+        ProgramData->Title = stored;
+        host.dataChanged = false;
+        TdlgTitle* title = Open<TdlgTitle>();
+        title->FormDeactivate();
+        title->SubWindow()->close();
+        Settle();
+        EXPECT_EQ(ProgramData->Title, stored);
+        EXPECT_FALSE(host.dataChanged) << stored;
+    }
+
+    ProgramData->Title = "Pile 16\u00A0in";
+    TdlgTitle* title = Open<TdlgTitle>();
+    title->TitleMemo->setFocus();
+    title->TitleMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(title->TitleMemo, "ch");
+    title->FormDeactivate();
+    EXPECT_EQ(ProgramData->Title, "Pile 16\u00A0inch");
+}
+
 TEST_F(ProjectDialogsTest, NewTitleMarksTheProjectChangedButTheDesignerDoesNot)
 {
     TdlgTitle* title = Open<TdlgTitle>();
