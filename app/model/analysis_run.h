@@ -31,7 +31,8 @@ public:
 //
 // A project never saved, or not in the current format, goes through Save As; when the user
 // cancels, or the name given is one of the run's own files (IsRunFileName), nothing more happens. A failed save or a failed exchange file ends the run with its
-// message, so the library never computes old files. While the run goes on, the C library's
+// message, so the library never computes old files; so does a project file that is one of the
+// run's files on disk under another name (RunFileThatIsTheProject). While the run goes on, the C library's
 // numbers in this process use "." as the decimal separator; the program's own number format stays
 // the user's. The project's folder becomes the current folder and
 // stays it. An old plot-data file is deleted just before the call, so results of an earlier run

@@ -1,5 +1,7 @@
 #include "run_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -24,6 +26,22 @@ bool IsRunFileName(const std::string& fileName)
     const std::array<const char*, 3> resultExtensions = {".qv4o", ".qv4p", ".qv4r"};
     return name == ExchangeFileName
            || std::find(resultExtensions.begin(), resultExtensions.end(), extension) != resultExtensions.end();
+}
+
+std::string RunFileThatIsTheProject(const std::string& projectFile)
+{
+    struct stat project {};
+    if (::stat(projectFile.c_str(), &project) != 0)
+        return {};
+    const std::string exchangeFile = (std::filesystem::path(projectFile).parent_path() / ExchangeFileName).string();
+    for (const std::string& file :
+         {ReportFileName(projectFile), PlotDataFileName(projectFile), RunNotesFileName(projectFile), exchangeFile}) {
+        struct stat runFile {};
+        if (::lstat(file.c_str(), &runFile) == 0 && runFile.st_dev == project.st_dev
+            && runFile.st_ino == project.st_ino)
+            return file;
+    }
+    return {};
 }
 
 std::string ExchangeFileText(const std::string& projectFile)

@@ -19,6 +19,12 @@ std::string RunNotesFileName(const std::string& projectFile);  // ".qv4r"
 // write, delete or empty the project itself, so such a project is never run nor saved.
 bool IsRunFileName(const std::string& fileName);
 
+// The run's file (report, plot-data, run-notes or exchange file) that is the project file on disk,
+// under another name: the project's name is a link to it, or the file has both names. The run
+// would delete or write the project there. A link at a run file's own name is no such file, since
+// the run replaces that link instead of writing through it. Empty when there is none.
+std::string RunFileThatIsTheProject(const std::string& projectFile);
+
 // The eight lines of the exchange file for a project file given by its full path: the program's
 // version, two empty reserved lines, a reserved 0, then the project, report, plot-data and
 // run-notes files. Raises EInOutError for a path with a line break in it, which the library

@@ -233,6 +233,43 @@ TEST_F(AnalysisRun, AProjectNamedLikeAFileOfTheRunIsNeverRunOverItself)
     }
 }
 
+// A project whose name is a link to one of the run's files, or that has a second name among them,
+// is that file on disk: the run would delete or write the project under the other name.
+TEST_F(AnalysisRun, AProjectThatIsOneOfTheRunsFilesOnDiskIsNeverRunOverItself)
+{
+    struct Case {
+        const char* runFile;
+        bool hardLink;
+    };
+    const Case cases[] = {{"pile.qv4o", false}, {"pile.qv4p", false}, {"pile.qv4r", false},
+                          {"names.dat", false}, {"pile.qv4p", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.runFile) + (c.hardLink ? " (second name)" : " (link)"));
+        fs::remove(projectFile);
+        feedback.messages.clear();
+        duringCall = {};
+        const std::string runFile = folder.File(c.runFile);
+        project.SetFileName(runFile);
+        project.Save();
+        if (c.hardLink)
+            fs::create_hard_link(runFile, projectFile);
+        else
+            fs::create_symlink(c.runFile, projectFile);
+        project.SetFileName(projectFile);
+        const std::string saved = ReadWholeFile(runFile);
+        Run();
+
+        EXPECT_FALSE(duringCall.called);
+        EXPECT_EQ(ReadWholeFile(projectFile), saved);
+        EXPECT_EQ(ReadWholeFile(runFile), saved);
+        EXPECT_EQ(feedback.messages,
+                  std::vector<std::string>{"The project file " + projectFile + " is also " + runFile
+                                           + ", a file the analysis writes. Please save the project under "
+                                             "another name."});
+        fs::remove(runFile);
+    }
+}
+
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)
 {
     project.SetFileName("NewQUARVO.qv4d");
