@@ -82,8 +82,8 @@ public:
 
     // Commits the entry: evaluates the text, checks it and rewrites it as the plain number. Gives
     // nothing when the entry is taken, else the message for the user; a value beyond a limit is
-    // replaced by that limit. A shown value is taken as it is. An arithmetic fault of the evaluation (EMathError) is raised and
-    // leaves OK false.
+    // replaced by that limit. A shown value is taken as it is. An arithmetic fault of the
+    // evaluation (EMathError) is raised and leaves OK false.
     std::optional<std::string> DoExit();
     // Whether the last commit took the entry.
     bool OK() const { return fOK; }
