@@ -8,23 +8,14 @@
 # valgrind is not among the packages the build needs; when it is missing this script installs it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 build=${1:-build}
 
-if ! command -v valgrind >/dev/null; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends valgrind
-fi
-
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
+source benchmarks/callgrind_setup.sh
 cmake --build "$build" --target read_plot_data_run >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 valgrind --tool=callgrind --toggle-collect='ReadPlotData*' --callgrind-out-file="$work/callgrind.out" \
   "$build/bin/read_plot_data_run" >"$work/log" 2>&1 || { cat "$work/log" >&2; exit 1; }
-total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$work/callgrind.out")
 printf 'Instructions of one plot-data read of the largest run (100 tip movements of 500 rows): %s\n' \
-  "$(echo "$total" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')"
+  "$(callgrind_total "$work/callgrind.out")"

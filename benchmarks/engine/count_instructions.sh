@@ -9,18 +9,9 @@
 # valgrind is not among the packages the build needs; when it is missing this script installs it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-# Other builds may share the machine: four jobs unless told otherwise.
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 build=${1:-build}
 
-if ! command -v valgrind >/dev/null; then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends valgrind
-fi
-
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja
+source benchmarks/callgrind_setup.sh
 cmake --build "$build" --target largest_project_run >/dev/null
 
 work=$(mktemp -d)
@@ -34,6 +25,5 @@ for run in "1 0" "0 0" "1 50" "0 50"; do
   out="$work/callgrind.$print_switch.$head_loads"
   valgrind --tool=callgrind --toggle-collect=IQUARVO --callgrind-out-file="$out" \
     "$build/bin/largest_project_run" "$print_switch" "$head_loads" >"$work/log" 2>&1 || { cat "$work/log" >&2; exit 1; }
-  total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out")
-  printf '%-34s %15s\n' "$printed, $head_loads head loads" "$(echo "$total" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')"
+  printf '%-34s %15s\n' "$printed, $head_loads head loads" "$(callgrind_total "$out")"
 done

@@ -1,5 +1,6 @@
 #include "file_capture.h"
 
+#include <sstream>
 #include <stdexcept>
 
 std::string writtenText(const std::function<void(std::FILE*)>& write)
@@ -26,4 +27,13 @@ std::FILE* fileHolding(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), file);
     std::rewind(file);
     return file;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }

@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 std::string writtenText(const std::function<void(std::FILE*)>& write);
 
 // A temporary file holding the text, positioned at its start; closed by the caller.
 std::FILE* fileHolding(const std::string& text);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> linesOf(const std::string& text);

@@ -7,6 +7,7 @@
 // tests/engine/update_output_checksums.sh; a change to how the output is written (formatting,
 // buffering) must leave the fixture as it is.
 #include "analysis_date_time.h"
+#include "file_capture.h"
 #include "golden_files.h"
 #include "iquarvo.h"
 #include "largest_project.h"
@@ -16,7 +17,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -75,15 +75,6 @@ std::string checksumLines(const CorpusProject& project)
         lines += project.name + " " + std::to_string(status) + " " + extension + " " + std::to_string(bytes.size())
                  + " " + checksum(bytes) + "\n";
     }
-    return lines;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
     return lines;
 }
 

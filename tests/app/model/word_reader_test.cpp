@@ -1,3 +1,4 @@
+#include "control_word_scope.h"
 #include "in_out_error.h"
 #include "word_reader.h"
 
@@ -298,22 +299,6 @@ TEST_F(WordReaderTest, ReadFloatsGivesTheLibrarysValueOfEveryReal)
         EXPECT_EQ(MessageOf([&] { reader.ReadWord(); }), "This file either invalid or incomplete.") << file;
     }
 }
-
-// Sets the x87 control word for the life of the object.
-class ControlWordScope {
-public:
-    explicit ControlWordScope(fpu_control_t word)
-    {
-        _FPU_GETCW(saved_);
-        _FPU_SETCW(word);
-    }
-    ~ControlWordScope() { _FPU_SETCW(saved_); }
-    ControlWordScope(const ControlWordScope&) = delete;
-    ControlWordScope& operator=(const ControlWordScope&) = delete;
-
-private:
-    fpu_control_t saved_;
-};
 
 // A library that leaves another rounding mode or a shorter precision behind changes no value.
 TEST_F(WordReaderTest, ReadFloatsGivesTheSameValuesWhateverTheControlWord)

@@ -1,3 +1,4 @@
+#include "control_word_scope.h"
 #include "decimal_text.h"
 
 #include <gtest/gtest.h>
@@ -310,20 +311,6 @@ TEST(ParseLeadingDecimal, ReadsAsTheWholeTextIsRead)
                 return;
         }
 }
-
-// Sets the x87 control word for the life of the object.
-class ControlWordScope {
-public:
-    explicit ControlWordScope(fpu_control_t word)
-    {
-        _FPU_GETCW(saved_);
-        _FPU_SETCW(word);
-    }
-    ~ControlWordScope() { _FPU_SETCW(saved_); }
-
-private:
-    fpu_control_t saved_;
-};
 
 // A library that leaves another rounding mode or a shorter precision behind changes no value: the
 // quick conversion steps aside for the library's, which rounds to nearest at full precision.
