@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the table-file reader as a file. The first three bytes set up the table
 // (data columns, row limit, decimal separator) and the size of the pieces the file comes in; the
-// rest is the file. The rows do not depend on the pieces, keep to the table's shape, and are
-// those that the clipboard's reader takes from the same lines.
+// rest is the file. The rows and the lines not taken do not depend on the pieces, the rows keep to
+// the table's shape, and both are those that the clipboard's reader takes from the same lines.
 #include "table_text_exchange.h"
 
 #include <cmath>
@@ -13,8 +13,6 @@
 
 namespace {
 
-using Rows = std::vector<std::vector<long double>>;
-
 struct Setup {
     int dataColumns;
     int maxRows;
@@ -22,23 +20,28 @@ struct Setup {
     std::size_t pieceSize;
 };
 
-Rows ReadInPieces(std::string_view file, const Setup& setup, std::size_t pieceSize)
+TableTextRows ReadInPieces(std::string_view file, const Setup& setup, std::size_t pieceSize)
 {
     TableFileRows rows(setup.dataColumns, setup.maxRows, setup.separator);
-    for (std::size_t start = 0; start < file.size() && !rows.Full(); start += pieceSize)
+    for (std::size_t start = 0; start < file.size() && !rows.Done(); start += pieceSize)
         rows.Add(file.substr(start, pieceSize));
     return rows.Finish();
 }
 
-// The same rows through the clipboard's reader: its lines need a line end, which the file's last
-// line is given; a file of a single line fills nothing.
-Rows ThroughTerminatedLines(std::string_view file, const Setup& setup)
+bool SameLinesNotTaken(const TableTextRows& a, const TableTextRows& b)
 {
-    const bool unterminatedLast = !file.empty() && file.back() != '\r' && file.back() != '\n';
-    if (TerminatedLines(file).size() + (unterminatedLast ? 1 : 0) < 2)
-        return {};
-    return ImportedRows(TerminatedLines(std::string(file) + "\n"), setup.dataColumns, setup.maxRows,
-                        setup.separator);
+    return a.linesOfAnotherCount == b.linesOfAnotherCount && a.linesTooLong == b.linesTooLong &&
+           a.singleLine == b.singleLine && a.beyondRowLimit == b.beyondRowLimit && a.noRowInReach == b.noRowInReach;
+}
+
+// The same lines through the clipboard's reader, which has no rule for a file of a single line.
+bool AgreesWithTheClipboardsReader(std::string_view file, const Setup& setup, const TableTextRows& read)
+{
+    const std::vector<std::string_view> lines = TextLines(file);
+    if (lines.size() < 2)
+        return read.rows.empty();
+    const TableTextRows clipboard = ImportedRows(lines, setup.dataColumns, setup.maxRows, setup.separator);
+    return clipboard.rows == read.rows && SameLinesNotTaken(clipboard, read);
 }
 
 }  // namespace
@@ -51,12 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       1 + static_cast<std::size_t>(data[2] >> 1)};
     const std::string_view file(reinterpret_cast<const char*>(data + 3), size - 3);
 
-    const Rows whole = ReadInPieces(file, setup, file.size() + 1);
-    if (ReadInPieces(file, setup, setup.pieceSize) != whole)
+    const TableTextRows whole = ReadInPieces(file, setup, file.size() + 1);
+    const TableTextRows inPieces = ReadInPieces(file, setup, setup.pieceSize);
+    if (inPieces.rows != whole.rows || !SameLinesNotTaken(inPieces, whole))
         std::abort();
-    if (static_cast<int>(whole.size()) > setup.maxRows)
+    if (static_cast<int>(whole.rows.size()) > setup.maxRows)
         std::abort();
-    for (const auto& row : whole) {
+    for (const auto& row : whole.rows) {
         if (static_cast<int>(row.size()) != setup.dataColumns)
             std::abort();
         for (const long double number : row)
@@ -64,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
     }
     // Lines beyond the longest a row can be are skipped by the file's reader only.
-    if (file.size() <= MaxFileLineLength && ThroughTerminatedLines(file, setup) != whole)
+    if (file.size() <= MaxFileLineLength && !AgreesWithTheClipboardsReader(file, setup, whole))
         std::abort();
     return 0;
 }

@@ -1,5 +1,5 @@
 // Reading a table from a text file of 100 MB, in the pieces the table window reads: junk that
-// gives no row has to be read to its end, while a file whose first lines fill the table is read
+// gives no row is read as far as rows can lie apart, and a file whose first lines fill the table
 // no further than them.
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ void Read(benchmark::State& state, const std::string& file)
     for (auto _ : state) {
         TableFileRows rows(2, MaxRows, '.');
         const std::string_view whole = file;
-        for (std::size_t start = 0; start < whole.size() && !rows.Full(); start += PieceSize)
+        for (std::size_t start = 0; start < whole.size() && !rows.Done(); start += PieceSize)
             rows.Add(whole.substr(start, PieceSize));
         benchmark::DoNotOptimize(rows.Finish());
     }

@@ -83,6 +83,41 @@ std::string ThousandsSeparator()
     return separator.size() == 1 && separator.front() == DecimalSeparator() ? std::string() : separator;
 }
 
+QString Counted(int count, const char* one, const char* many)
+{
+    return QString::number(count) + " " + (count == 1 ? one : many);
+}
+
+// Tells the user how many rows a file or the clipboard filled, and why lines were not taken;
+// source names where the lines came from.
+QString ReadingReport(const TableTextRows& read, int dataColumns, int maxRows, const QString& source)
+{
+    QStringList lines;
+    lines << (read.rows.empty() ? QStringLiteral("No rows were filled.")
+                                : Counted(static_cast<int>(read.rows.size()), "row was", "rows were") + " filled.");
+    if (const int count = read.linesOfAnotherCount; count > 0) {
+        const QString numbers = dataColumns == 1 ? QStringLiteral("exactly 1 number")
+                                                 : "exactly " + QString::number(dataColumns) +
+                                                       " numbers, one for each column";
+        lines << Counted(count, "line was", "lines were") + " not taken: " +
+                     (count == 1 ? "it does not hold " : "they do not hold ") + numbers + ".";
+    }
+    if (const int count = read.linesTooLong; count > 0)
+        lines << Counted(count, "line was", "lines were") + " not taken: " +
+                     (count == 1 ? "it is" : "they are") + " too long for a row of the table.";
+    if (read.singleLine)
+        lines << "The file holds a single line: a table is read from files of two lines or more.";
+    if (read.beyondRowLimit)
+        lines << "The table holds at most " + Counted(maxRows, "row", "rows") +
+                     ": the lines after them were not taken.";
+    if (read.noRowInReach)
+        lines << "No row was found in " + QString::number(MaxFileTextWithoutRow / (1024 * 1024)) +
+                     " MB of the file: the rest of it was not read.";
+    if (lines.size() == 1 && read.rows.empty())
+        lines << "The " + source + " holds no lines of numbers.";
+    return lines.join('\n');
+}
+
 }  // namespace
 
 TTableChartForm::TTableChartForm(TGridTableChart& table)
@@ -97,7 +132,7 @@ TTableChartForm::TTableChartForm(TGridTableChart& table)
       BtnEdit(new QPushButton(QStringLiteral("View/Edit File"), this)),
       BtnRead(new QPushButton(QStringLiteral("Read values from File"), this)),
       BtnClip(new QPushButton(QStringLiteral("Paste values from  Clipboard (text)"), this)),
-      BtnCpy(new QPushButton(QStringLiteral("Copy values to Clipboard (comma separated)"), this))
+      BtnCpy(new QPushButton(QString::fromStdString(CopyCaption(DecimalSeparator())), this))
 {
     ConnectButton(BtnBrowse, [this] { BtnBrowseClick(); });
     ConnectButton(BtnEdit, [this] { BtnEditClick(); });
@@ -272,7 +307,7 @@ void TTableChartForm::BtnReadClick()
     // The file is read a piece at a time and only as far as the table can take rows from it.
     TableFileRows rows(Grid->columnCount(), fData->MaxRows(), DecimalSeparator());
     std::vector<char> piece(FilePieceSize);
-    while (!rows.Full()) {
+    while (!rows.Done()) {
         const qint64 count = file.read(piece.data(), static_cast<qint64>(piece.size()));
         if (count < 0)
             throw Exception((name + ": " + file.errorString()).toStdString());
@@ -280,7 +315,7 @@ void TTableChartForm::BtnReadClick()
             break;
         rows.Add(std::string_view(piece.data(), static_cast<std::size_t>(count)));
     }
-    ReadRows(rows.Finish());
+    ReadRows(rows.Finish(), QStringLiteral("file"));
 }
 
 void TTableChartForm::BtnClipClick()
@@ -291,30 +326,31 @@ void TTableChartForm::BtnClipClick()
         return;
     }
     const std::string text = clipboard->text().toStdString();
-    ReadRows(ImportedRows(TerminatedLines(text), Grid->columnCount(), fData->MaxRows(), DecimalSeparator()));
+    ReadRows(ImportedRows(TextLines(text), Grid->columnCount(), fData->MaxRows(), DecimalSeparator()),
+             QStringLiteral("Clipboard"));
 }
 
-void TTableChartForm::ReadRows(const std::vector<std::vector<long double>>& rows)
+void TTableChartForm::ReadRows(const TableTextRows& read, const QString& source)
 {
     TGridTableChart& table = *fData;
     const char separator = DecimalSeparator();
-    const int filled = static_cast<int>(rows.size());
+    const int filled = static_cast<int>(read.rows.size());
     for (int row = 0; row < filled; ++row) {
         if (row >= table.RowCount())
             BtnAddClick();
-        const std::vector<long double>& numbers = rows[static_cast<std::size_t>(row)];
+        const std::vector<long double>& numbers = read.rows[static_cast<std::size_t>(row)];
         for (std::size_t i = 0; i < numbers.size(); ++i)
             table.SetStringValue(static_cast<int>(i), row, FormatGeneral(numbers[i], ReadDigits, separator));
     }
-    if (filled == 0)
-        return;
     // The table ends with the filled rows: the groups after them go, last first.
-    while (table.RowCount() > filled) {
+    while (filled > 0 && table.RowCount() > filled) {
         const int last = table.RowCount() - 1;
         if (last / table.RowGroup() * table.RowGroup() < filled)
             break;
         DeleteRowGroupAt(last);
     }
+    if (read.Incomplete())
+        prompter().information(ReadingReport(read, Grid->columnCount(), table.MaxRows(), source));
 }
 
 void TTableChartForm::BtnCpyClick()

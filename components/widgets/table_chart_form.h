@@ -4,14 +4,13 @@
 // file, paste them from the clipboard, copy the table to the clipboard and open the file in the
 // user's text editor.
 
-#include <vector>
-
 #include "basic_table_form.h"
 #include "grid_table_chart.h"
 
 class PreviewChart;
 class SegmentView;
 class QLineEdit;
+struct TableTextRows;
 
 class TTableChartForm : public BasicTableForm<ChartFamily> {
 public:
@@ -51,7 +50,8 @@ protected:
 
 private:
     // Fills the table with rows of numbers read from a file or the clipboard, and ends it after
-    // the filled rows.
-    void ReadRows(const std::vector<std::vector<long double>>& rows);
+    // the filled rows; tells the user of lines not taken, or that nothing was filled. source
+    // names where the lines came from.
+    void ReadRows(const TableTextRows& read, const QString& source);
     void UpdateFileButtons();
 };

@@ -10,10 +10,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "evaluator.h"
 #include "guarded_handler.h"
+#include "allocation_limit.h"
 #include "assign_error.h"
+#include "comma_locale.h"
 #include "preview_chart.h"
 #include "table_window_fixture.h"
 #include "desktop_without_programs.h"
@@ -193,27 +196,59 @@ TEST_F(ChartWindowTest, InsertingBeforeTheSelectedRow)
     EXPECT_EQ(form->RowsVisible(), 4);
 }
 
-// A text through the clipboard fills one row a line; a last line without its line end is not
-// taken, and the table ends with the filled rows.
-TEST_F(ChartWindowTest, PastedLinesEndWithLineFeeds)
+// A text through the clipboard fills one row a line, its last line also without a line end: the
+// clipboard holds the whole text. The table ends with the filled rows, and lines that fill no row
+// are told with their reason.
+TEST_F(ChartWindowTest, PastedLinesFillRowsAndTheOthersAreTold)
 {
+    const QString anotherCount = "they do not hold exactly 2 numbers, one for each column.";
     struct Case {
         QString text;
         int rows;
+        QStringList messages;
     };
-    for (const Case& c : {Case{"1,2\n3,4", 1}, Case{"1,2\n3,4\n", 2}, Case{"1,2\r\n3,4\r\n5,6", 2}}) {
-        CurveTable curve(5);
+    const std::vector<Case> cases = {
+        {"1,2\n3,4", 2, {}},
+        {"1,2\n3,4\n", 2, {}},
+        {"1,2\r\n3,4\r\n5,6", 3, {}},
+        {"1,2\r3,4\r5,6\r7,8\r9,10", 5, {}},
+        {"1,2\r\nDepth,Load\r\n3,4\r\n\r\n5,6,7", 2,
+         {"2 rows were filled.\n2 lines were not taken: " + anotherCount}},
+        {"1,2\nx\n", 1, {"1 row was filled.\n1 line was not taken: it does not hold exactly 2 numbers, one for each column."}},
+        {"1,2,3\n4,5,6\n", 3, {"No rows were filled.\n2 lines were not taken: " + anotherCount}},
+        {" \n\t\n", 3, {"No rows were filled.\nThe Clipboard holds no lines of numbers."}},
+    };
+    for (const Case& c : cases) {
+        CurveTable curve(3);
         curve.table.Show();
         QApplication::clipboard()->setText(c.text);
         QTest::mouseClick(FormOf(curve.table)->BtnClip, Qt::LeftButton);
-        ASSERT_EQ(curve.table.RowCount(), c.rows) << c.text.toStdString();
-        EXPECT_EQ(curve.table.GetFloatValue(0, 0), 1);
-        EXPECT_EQ(curve.table.GetFloatValue(1, 0), 2);
-        if (c.rows == 2) {
-            EXPECT_EQ(curve.table.GetFloatValue(1, 1), 4);
+        const std::string what = c.text.toStdString();
+        ASSERT_EQ(curve.table.RowCount(), c.rows) << what;
+        EXPECT_EQ(prompts->messages, c.messages) << what;
+        if (!c.messages.isEmpty() && c.messages.front().startsWith("No rows")) {
+            EXPECT_EQ(curve.table.GetFloatValue(1, 2), 20) << what;
+        } else {
+            EXPECT_EQ(curve.table.GetFloatValue(0, 0), 1) << what;
+            EXPECT_EQ(curve.table.GetFloatValue(1, 0), 2) << what;
+            EXPECT_EQ(curve.table.GetFloatValue(1, c.rows - 1), 2 * c.rows) << what;
         }
-        EXPECT_TRUE(prompts->messages.isEmpty());
+        prompts->messages.clear();
+        curve.table.Hide();
     }
+}
+
+// Lines after the last row the table can hold are not taken, and the user hears of them.
+TEST_F(ChartWindowTest, PasteBeyondTheRowLimitIsTold)
+{
+    CurveTable curve(2);
+    curve.table.SetMaxRows(3);
+    curve.table.Show();
+    QApplication::clipboard()->setText("1,2\n3,4\n5,6\n7,8\n");
+    QTest::mouseClick(FormOf(curve.table)->BtnClip, Qt::LeftButton);
+    EXPECT_EQ(curve.table.RowCount(), 3);
+    EXPECT_EQ(prompts->messages,
+              QStringList{"3 rows were filled.\nThe table holds at most 3 rows: the lines after them were not taken."});
 }
 
 TEST_F(ChartWindowTest, PasteWithoutTextSaysSo)
@@ -234,6 +269,30 @@ TEST_F(ChartWindowTest, CopiedTableIsCommaSeparatedWithLineEnds)
     QTest::mouseClick(FormOf(curve.table)->BtnCpy, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), "0,0\r\n1,2.5\r\n");
     EXPECT_EQ(prompts->messages, QStringList{"Data was copied to the Clipboard"});
+}
+
+// The copy button names the character that separates the copied cells.
+TEST_F(ChartWindowTest, CopyButtonNamesTheSeparatorOfTheCopiedCells)
+{
+    struct Case {
+        bool commaLocale;
+        QString caption;
+        QString copied;
+    };
+    for (const Case& c : {Case{false, "Copy values to Clipboard (comma separated)", "0,0\r\n1,2.5\r\n"},
+                          Case{true, "Copy values to Clipboard (tab separated)", "0\t0\r\n1\t2,5\r\n"}}) {
+        std::optional<ScopedCommaNumericLocale> locale;
+        if (c.commaLocale)
+            locale.emplace();
+        CurveTable curve(2);
+        curve.table.SetFloatValue(1, 1, 2.5L);
+        curve.table.Show();
+        TTableChartForm* form = FormOf(curve.table);
+        EXPECT_EQ(form->BtnCpy->text(), c.caption);
+        QTest::mouseClick(form->BtnCpy, Qt::LeftButton);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.copied);
+        curve.table.Hide();
+    }
 }
 
 // Where the decimal separator is a comma, copied cells are joined by tabs, so that pasting the
@@ -275,6 +334,69 @@ TEST_F(ChartWindowTest, ReadingAFileTakesTheLinesWithTheRightCountOfNumbers)
     EXPECT_EQ(curve.table.GetFloatValue(0, 1), 3);
     EXPECT_EQ(curve.table.GetFloatValue(1, 1), 4);
     EXPECT_EQ(form->Grid->CellText(1, 1), "4");
+    EXPECT_EQ(prompts->messages,
+              QStringList{"2 rows were filled.\n2 lines were not taken: they do not hold exactly 2 numbers, one for "
+                          "each column."});
+}
+
+// A spreadsheet under a locale with a decimal comma writes its cells separated by semicolons: a
+// semicolon is never part of a number, so such a file reads the same whatever the user's own
+// decimal separator.
+TEST_F(ChartWindowTest, ReadingASemicolonSeparatedFileWithDecimalCommas)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("curve.csv");
+    ASSERT_TRUE(WriteFile(name, "1,5;2,5\r\n3;-4,25\r\n0,125;1000\r\n"));
+    for (const bool commaLocale : {false, true}) {
+        std::optional<ScopedCommaNumericLocale> locale;
+        if (commaLocale)
+            locale.emplace();
+        CurveTable curve(2);
+        curve.table.Show();
+        TTableChartForm* form = FormOf(curve.table);
+        form->FileNameEdit->setText(name);
+        QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+        ASSERT_EQ(curve.table.RowCount(), 3) << "comma locale " << commaLocale;
+        EXPECT_EQ(curve.table.GetFloatValue(0, 0), 1.5L);
+        EXPECT_EQ(curve.table.GetFloatValue(1, 0), 2.5L);
+        EXPECT_EQ(curve.table.GetFloatValue(1, 1), -4.25L);
+        EXPECT_EQ(curve.table.GetFloatValue(0, 2), 0.125L);
+        EXPECT_EQ(curve.table.GetFloatValue(1, 2), 1000);
+        EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join('\n').toStdString();
+        curve.table.Hide();
+    }
+}
+
+// A file that fills no row says why; the table keeps its rows.
+TEST_F(ChartWindowTest, AFileThatFillsNothingSaysWhy)
+{
+    struct Case {
+        QByteArray text;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"", "No rows were filled.\nThe file holds no lines of numbers."},
+        {"\r\n \r\n\t\r\n", "No rows were filled.\nThe file holds no lines of numbers."},
+        {"1,2\r\n", "No rows were filled.\nThe file holds a single line: a table is read from files of two lines or "
+                     "more."},
+        {"Depth;Load;Angle\n1;2;3\n", "No rows were filled.\n2 lines were not taken: they do not hold exactly 2 "
+                                       "numbers, one for each column."},
+    };
+    QTemporaryDir folder;
+    const QString name = folder.filePath("nothing.txt");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFile(name, c.text));
+        CurveTable curve(3);
+        curve.table.Show();
+        TTableChartForm* form = FormOf(curve.table);
+        form->FileNameEdit->setText(name);
+        QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+        EXPECT_EQ(prompts->messages, QStringList{c.message}) << c.text.toStdString();
+        EXPECT_EQ(curve.table.RowCount(), 3);
+        EXPECT_EQ(curve.table.GetFloatValue(1, 2), 20);
+        prompts->messages.clear();
+        curve.table.Hide();
+    }
 }
 
 TEST_F(ChartWindowTest, ReadingAFileTakesItsLastLineAlsoWithoutALineEnd)
@@ -341,6 +463,9 @@ TEST_F(ChartWindowTest, ReadingStopsAtMaxRows)
     ASSERT_EQ(curve.table.RowCount(), 100);
     EXPECT_EQ(curve.table.GetFloatValue(1, 99), 198);
     EXPECT_EQ(form->RowsVisible(), 5);
+    EXPECT_EQ(prompts->messages,
+              QStringList{"100 rows were filled.\nThe table holds at most 100 rows: the lines after them were not "
+                          "taken."});
 }
 
 // A file is read only as far as the table can take rows from it: the rows are followed here by
@@ -361,9 +486,36 @@ TEST_F(ChartWindowTest, ReadingEndsWhereTheTableIsFull)
     TTableChartForm* form = FormOf(curve.table);
     form->FileNameEdit->setText(name);
     QTest::mouseClick(form->BtnRead, Qt::LeftButton);
-    EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join('\n').toStdString();
+    EXPECT_EQ(prompts->messages,
+              QStringList{"100 rows were filled.\nThe table holds at most 100 rows: the lines after them were not "
+                          "taken."});
     ASSERT_EQ(curve.table.RowCount(), 100);
     EXPECT_EQ(curve.table.GetFloatValue(1, 99), 198);
+}
+
+// A large file without rows, such as a disk image chosen by mistake, is read only as far as rows
+// could still be apart, in small pieces, and the user hears why nothing was filled.
+TEST_F(ChartWindowTest, ReadingAFileWithoutRowsStopsEarly)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath("image.dat");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64{10} << 30));
+    file.close();
+
+    CurveTable curve(3);
+    curve.table.Show();
+    TTableChartForm* form = FormOf(curve.table);
+    form->FileNameEdit->setText(name);
+    {
+        const AllocationLimit limit(1 << 20);
+        QTest::mouseClick(form->BtnRead, Qt::LeftButton);
+    }
+    EXPECT_EQ(prompts->messages,
+              QStringList{"No rows were filled.\n1 line was not taken: it is too long for a row of the table.\nNo row "
+                          "was found in 1 MB of the file: the rest of it was not read."});
+    EXPECT_EQ(curve.table.RowCount(), 3);
 }
 
 TEST_F(ChartWindowTest, BrowseTakesTheChosenFile)
