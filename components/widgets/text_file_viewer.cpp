@@ -78,8 +78,8 @@ bool CutLongLines(QString& text)
     return anyCut;
 }
 
-// Reads at most ShownBytes of the file: a larger one ends with the last whole line within them, or
-// with what they hold of a line that does not end there.
+// Reads at most ShownBytes of the file. Of a larger one the part ends with the last whole line
+// within them, unless what follows that is a line too long to be shown whole anyway.
 ShownText ReadShownText(QFile& file)
 {
     QByteArray bytes = file.read(ShownBytes + 1);
@@ -89,7 +89,8 @@ ShownText ReadShownText(QFile& file)
     shown.beginningOnly = bytes.size() > ShownBytes;
     if (shown.beginningOnly) {
         bytes.truncate(ShownBytes);
-        if (const qsizetype lastLineEnd = bytes.lastIndexOf('\n'); lastLineEnd >= 0)
+        const qsizetype lastLineEnd = bytes.lastIndexOf('\n');
+        if (lastLineEnd >= 0 && bytes.size() - (lastLineEnd + 1) <= LongestShownLine)
             bytes.truncate(lastLineEnd + 1);
     }
     shown.text = Decoded(bytes);

@@ -67,19 +67,20 @@ TEST_F(TextFileViewerTest, AReportIsShownWholeWithoutNotice)
     EXPECT_FALSE(NoticeShown(viewer));
 }
 
-// A file of two thousand million bytes on one line (sparse: it costs no disk): read whole, its
-// text and layout would take many times that in memory.
+// A file of two thousand million bytes, nearly all on its second line (sparse: it costs no disk):
+// read whole, its text and layout would take many times that in memory.
 TEST_F(TextFileViewerTest, OfAFileFarLargerThanAnyReportOnlyTheBeginningIsShown)
 {
-    const QString path = folder.filePath("pile.qv4o");
+    const QString path = Write("pile.qv4o", "first\r\n");
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(qint64{2} << 30));
-    file.close();
     const long before = PeakKilobytes();
     TTextFileViewer& viewer = Show(path);
     EXPECT_LT(PeakKilobytes() - before, 512L * 1024) << "kilobytes more at the peak";
-    EXPECT_LE(viewer.Text->document()->characterCount(), 10001);
+    const QStringList lines = viewer.Text->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "first");
+    EXPECT_EQ(lines[1], QString(10000, QChar(0)));
     ASSERT_TRUE(NoticeShown(viewer));
     EXPECT_TRUE(viewer.PartNotice->text().contains("Only the first 16 MB")) << viewer.PartNotice->text().toStdString();
     EXPECT_TRUE(viewer.PartNotice->text().contains("cut off")) << viewer.PartNotice->text().toStdString();
