@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +120,7 @@ LineBounds BoundsOfLine(std::string_view text, std::size_t begin)
 
 }  // namespace
 
+// No file is larger than the largest size there is, so the text for one never shows.
 TWordReader::TWordReader(const std::string& fileName)
     : TWordReader(fileName, std::numeric_limits<std::uintmax_t>::max(), IncompleteText)
 {
