@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the plot-data reader as the ".qv4p" file of a run: the first byte
 // chooses the project's unit system and whether it has downdrag, the rest is the file. Reading
 // never throws; a file read completely fills the plots within the counts the computation library
-// writes; a refused one leaves its reason.
+// writes, with points that doubles hold; a refused one leaves its reason.
 #include "input_tables.h"
 #include "plot_data_reader.h"
 #include "program_data.h"
 #include "result_plots.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,8 +54,13 @@ void CheckPlots(TResultPlots& plots, const TProgramData& project, const TInputTa
     if (project.downdrag == 1)
         Check(plots.pltDispDown.GetLines(tipMovements)->Count() == tables.TblSettlement2.RowCount());
     Check(plots.pltAxial.Count() == tipMovements + 1);
-    for (const TGraphPlot* plot : plots.All())
+    // Every point goes on to the spreadsheet as doubles.
+    for (const TGraphPlot* plot : plots.All()) {
         Check(plot->Units() == 1 || plot->Units() == 2);
+        for (int i = 0; i < plot->LineCount(); ++i)
+            for (const TFloatPoint& point : plot->GetLines(i)->Points())
+                Check(std::isfinite(static_cast<double>(point.x)) && std::isfinite(static_cast<double>(point.y)));
+    }
 }
 
 }  // namespace

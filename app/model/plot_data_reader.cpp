@@ -1,6 +1,9 @@
 #include "plot_data_reader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <span>
@@ -23,9 +26,30 @@ constexpr int MaxTzCurvePoints = 100;
 constexpr int MaxQwPoints = 50;
 constexpr int MaxTipMovements = 100;
 constexpr int MaxRowsPerTipMovement = 500;  // the increments of the pile
+constexpr int MaxHeadLoads = 50;            // rows after the summary, not read
 constexpr long double InchesPerFoot = 12.0L;
 constexpr long double PoundsPerKip = 1000.0L;
 constexpr long double MillimetresPerMetre = 1000.0L;
+
+// The largest file the library writes, about 2.6 MB: every line at its fixed width with its CR LF,
+// at the largest counts.
+constexpr std::size_t LineEnd = 2;
+constexpr std::size_t LargestFileWritten =
+    (12 + LineEnd)                                                                      // curve count
+    + std::size_t{MaxTzCurves} * ((34 + LineEnd) + MaxTzCurvePoints * (61 + LineEnd))  // t-z curves
+    + (12 + LineEnd) + MaxQwPoints * (37 + LineEnd)                                     // tip curve
+    + (36 + LineEnd)                                                                    // counts
+    + std::size_t{MaxTipMovements} * MaxRowsPerTipMovement * (37 + LineEnd)            // element rows
+    + std::size_t{MaxTipMovements + MaxHeadLoads} * (65 + LineEnd);                    // summary, head loads
+// A file laid out otherwise by hand may be somewhat larger. One far larger is no plot data: it is
+// refused by its size before its text takes memory and time.
+constexpr std::uintmax_t LargestFile = std::uintmax_t{64} << 20;
+static_assert(LargestFile >= 16 * LargestFileWritten);
+
+// The library computes in single precision. The plots hand their values on as doubles (to the
+// spreadsheet, for one), an SI movement in millimetres at a thousand times the file's figure: a
+// number beyond what that leaves room for is damage.
+constexpr long double LargestNumber = std::numeric_limits<double>::max() / MillimetresPerMetre;
 
 struct TzCurve {
     long double depth = 0;
@@ -41,7 +65,8 @@ class PlotDataReader {
 public:
     PlotDataReader(const std::string& fileName, TResultPlots& plots, const TProgramData& project,
                    const TInputTables& tables)
-        : fWords(fileName), fPlots(plots), fProject(project), fTables(tables)
+        : fWords(fileName, LargestFile, "The plot data file is larger than any the computation writes."),
+          fPlots(plots), fProject(project), fTables(tables)
     {
     }
 
@@ -60,6 +85,15 @@ public:
     }
 
 private:
+    static long double InRange(long double value)
+    {
+        if (std::fabs(value) > LargestNumber)
+            Fail("The plot data hold a number beyond the range the computation writes.");
+        return value;
+    }
+
+    long double ReadNumber() { return InRange(fWords.ReadFloat()); }
+
     void PresetCounts()
     {
         for (TGraphPlot* plot : {&fPlots.pltLoad, &fPlots.pltDisp, &fPlots.pltDispDown, &fPlots.pltTZcurves,
@@ -78,7 +112,9 @@ private:
     void ReadTzCurves()
     {
         const int count = fWords.ReadInteger();
-        if (count < 0 || count > MaxTzCurves)
+        if (count < 0)
+            Fail("The plot data hold a negative number of t-z curves.");
+        if (count > MaxTzCurves)
             Fail("The plot data hold more t-z curves than the computation writes.");
         std::vector<TzCurve> curves(static_cast<std::size_t>(count));
         std::size_t longest = 2;
@@ -89,11 +125,11 @@ private:
                 Fail("A t-z curve of the plot data has no points.");
             if (points > MaxTzCurvePoints)
                 Fail("A t-z curve of the plot data has more points than the computation writes.");
-            curve.depth = fWords.ReadFloat();
+            curve.depth = ReadNumber();
             curve.points.reserve(static_cast<std::size_t>(points));
             for (int j = 0; j < points; ++j) {
-                const long double t = fWords.ReadFloat();
-                const long double z = fWords.ReadFloat();
+                const long double t = ReadNumber();
+                const long double z = ReadNumber();
                 curve.points.push_back({z, t});
             }
             longest = std::max(longest, curve.points.size());
@@ -122,8 +158,8 @@ private:
         std::vector<TFloatPoint> points;
         points.reserve(static_cast<std::size_t>(count));
         for (int j = 0; j < count; ++j) {
-            const long double q = fWords.ReadFloat();
-            const long double w = fWords.ReadFloat();
+            const long double q = ReadNumber();
+            const long double w = ReadNumber();
             points.push_back({q, w});
         }
         TGraphPlot& plot = fPlots.PltQW;
@@ -174,9 +210,9 @@ private:
             const std::span<TFloatPoint> dispPoints = disp.GetLines(i)->WritablePoints();
             const std::span<TFloatPoint> dispDownPoints = dispDown.GetLines(i)->WritablePoints();
             for (std::size_t j = 0; j < loadPoints.size(); ++j, row += 3) {
-                long double depth = row[0];
-                long double axialLoad = row[1];
-                long double movement = row[2];
+                long double depth = InRange(row[0]);
+                long double axialLoad = InRange(row[1]);
+                long double movement = InRange(row[2]);
                 if (english) {
                     depth /= InchesPerFoot;
                     axialLoad /= PoundsPerKip;
@@ -215,10 +251,10 @@ private:
         std::vector<TFloatPoint> points;
         points.reserve(static_cast<std::size_t>(fTipMovements));
         for (int j = 1; j <= fTipMovements; ++j) {
-            long double headLoad = fWords.ReadFloat();
-            const long double headMovement = fWords.ReadFloat();
-            fWords.ReadFloat();  // tip movement
-            fWords.ReadFloat();  // tip load
+            long double headLoad = ReadNumber();
+            const long double headMovement = ReadNumber();
+            ReadNumber();  // tip movement
+            ReadNumber();  // tip load
             if (fUnitFlag == 1)
                 headLoad /= PoundsPerKip;
             points.push_back({headLoad, headMovement});

@@ -5,12 +5,15 @@
 #include "library_real.h"
 #include "text_encoding.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -56,7 +59,7 @@ FileText CopyOf(std::string_view text)
     return copy;
 }
 
-FileText ReadWholeFile(const std::string& fileName)
+FileText ReadWholeFile(const std::string& fileName, std::uintmax_t largestSize, const char* tooLarge)
 {
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
@@ -66,17 +69,23 @@ FileText ReadWholeFile(const std::string& fileName)
     // a larger one whenever the file holds more.
     std::error_code sizeUnknown;
     const auto expected = std::filesystem::file_size(fileName, sizeUnknown);
+    if (!sizeUnknown && expected > largestSize)
+        throw EInOutError(tooLarge);
     // Room for the NUL, and for one character more than expected, so that the first read meets
-    // the end of a file of the expected size.
-    std::size_t room = sizeUnknown ? 65536 : static_cast<std::size_t>(expected) + 2;
+    // the end of a file of the expected size. A file that grows while it is read, or whose size is
+    // unknown, gets room for one character more than its largest size at most.
+    const std::uintmax_t mostRoom = std::min<std::uintmax_t>(largestSize, SIZE_MAX - 2 - BlankBlockSize) + 2;
+    std::size_t room = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeUnknown ? 65536 : expected + 2, mostRoom));
     FileText text{std::make_unique_for_overwrite<char[]>(room + BlankBlockSize), 0};
     for (;;) {
         file.read(text.characters.get() + text.size, static_cast<std::streamsize>(room - 1 - text.size));
         text.size += static_cast<std::size_t>(file.gcount());
+        if (text.size > largestSize)
+            throw EInOutError(tooLarge);
         if (!file)
             break;
         if (text.size == room - 1) {
-            room *= 2;
+            room = static_cast<std::size_t>(std::min<std::uintmax_t>(std::uintmax_t{room} * 2, mostRoom));
             auto larger = std::make_unique_for_overwrite<char[]>(room + BlankBlockSize);
             std::memcpy(larger.get(), text.characters.get(), text.size);
             text.characters = std::move(larger);
@@ -111,9 +120,15 @@ LineBounds BoundsOfLine(std::string_view text, std::size_t begin)
 
 }  // namespace
 
+// No file is larger than the largest size there is, so the text for one never shows.
 TWordReader::TWordReader(const std::string& fileName)
+    : TWordReader(fileName, std::numeric_limits<std::uintmax_t>::max(), IncompleteText)
 {
-    FileText text = ReadWholeFile(fileName);
+}
+
+TWordReader::TWordReader(const std::string& fileName, std::uintmax_t largestSize, const char* tooLarge)
+{
+    FileText text = ReadWholeFile(fileName, largestSize, tooLarge);
     fStorage = std::move(text.characters);
     fText = std::string_view(fStorage.get(), text.size);
     // A byte-order mark of a UTF-8 editor is no part of the first line.

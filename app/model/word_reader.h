@@ -19,6 +19,9 @@ public:
     // Lines end with LF or CR LF; a line that is not valid UTF-8 is taken as Windows-1252. An empty
     // file has one line without words.
     explicit TWordReader(const std::string& fileName);
+    // The same for a file of at most largestSize bytes. A larger one raises tooLarge: a file whose
+    // size is known before any of it is read, a device or a pipe once it has given one byte more.
+    TWordReader(const std::string& fileName, std::uintmax_t largestSize, const char* tooLarge);
 
     std::string ReadWord();
     long double ReadFloat();

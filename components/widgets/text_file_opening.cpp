@@ -22,7 +22,7 @@ void OpenTextFile(const QString& filePath)
 {
     const QString editor = TextEditorProgram();
     if (editor.trimmed().isEmpty()) {
-        CurrentDesktopOpener()(filePath, [filePath] { RunGuarded([&] { TTextFileViewer::ShowFile(filePath); }); });
+        OpenWithDesktopProgram(filePath, [filePath] { RunGuarded([&] { TTextFileViewer::ShowFile(filePath); }); });
         return;
     }
     // The editor is a program started with the file as its one argument, never a shell command.
@@ -31,6 +31,11 @@ void OpenTextFile(const QString& filePath)
                                               "The text editor \"%1\" could not be started; choose another one "
                                               "in Options \u203a Selection of Text Editor.")
                                    .arg(editor));
+}
+
+void OpenWithDesktopProgram(const QString& filePath, std::function<void()> whenItCannot)
+{
+    CurrentDesktopOpener()(filePath, std::move(whenItCannot));
 }
 
 DesktopFileOpener SetDesktopFileOpener(DesktopFileOpener opener)

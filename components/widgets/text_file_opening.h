@@ -11,6 +11,11 @@
 // Shows the file. An editor that cannot be started is reported, with where to choose another.
 void OpenTextFile(const QString& filePath);
 
+// Asks the desktop to open the file with the program it associates with the file's type;
+// whenItCannot runs, later from the event loop or at once, when the desktop could not. The other
+// files the program hands to the desktop (the exported workbook) go the same way.
+void OpenWithDesktopProgram(const QString& filePath, std::function<void()> whenItCannot);
+
 // How the desktop is asked to open a file: it runs whenItCannot when it could not.
 using DesktopFileOpener = std::function<void(const QString& filePath, std::function<void()> whenItCannot)>;
 // Replaces the desktop's opener, returning the one before (tests put in one that fails).

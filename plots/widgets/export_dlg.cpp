@@ -2,8 +2,8 @@
 
 #include "graph_plot.h"
 #include "plot_workbook_file.h"
-#include "process_start.h"
 #include "prompter.h"
+#include "text_file_opening.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,10 +13,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -42,8 +44,7 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
 
 TDlgExport::TDlgExport(const std::array<ExportPlotRow, RowCount>& rows, std::function<QString()> projectFileName,
                        Prompter& prompter, QWidget* parent)
-    : QDialog(parent), rows_(rows), projectFileName_(std::move(projectFileName)), prompter_(prompter),
-      opener_(openWithDesktop)
+    : QDialog(parent), rows_(rows), projectFileName_(std::move(projectFileName)), prompter_(prompter)
 {
     setWindowTitle(QStringLiteral("Export to Excel"));
 
@@ -132,8 +133,6 @@ void TDlgExport::FormActivate()
 
 void TDlgExport::CheckGenerateBtn() { Button3->setEnabled(GetNPlots() > 0); }
 
-void TDlgExport::setWorkbookOpener(std::function<bool(const QString&)> opener) { opener_ = std::move(opener); }
-
 bool TDlgExport::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
@@ -182,11 +181,26 @@ void TDlgExport::Button3Click()
         return;
     }
     const QString shownName = QDir::toNativeSeparators(fileName);
-    if (!opener_(fileName)) {
-        prompter_.information(QStringLiteral("No spreadsheet program could be started to open the exported plots. "
-                                             "The workbook is saved as\n%1")
-                                  .arg(shownName));
-        return;
-    }
-    prompter_.information(QStringLiteral("Export to Excel Completed\nThe plots are saved in\n%1\n").arg(shownName));
+    const QString notOpened =
+        QStringLiteral("No spreadsheet program could open the exported plots. The workbook is saved as\n%1").arg(shownName);
+    // The desktop may tell at once that it cannot open the workbook, or only later, from the event
+    // loop, when its opener has ended in failure: maybe while the completion message is still up,
+    // and the user then hears of it once that is closed.
+    struct Opening {
+        bool completionPending = true;
+        bool failed = false;
+    };
+    const auto opening = std::make_shared<Opening>();
+    const QPointer<TDlgExport> dialog(this);
+    OpenWithDesktopProgram(fileName, [opening, dialog, notOpened] {
+        if (opening->completionPending)
+            opening->failed = true;
+        else if (dialog)
+            dialog->prompter_.information(notOpened);
+    });
+    if (!opening->failed)
+        prompter_.information(QStringLiteral("Export to Excel Completed\nThe plots are saved in\n%1\n").arg(shownName));
+    opening->completionPending = false;
+    if (opening->failed)
+        prompter_.information(notOpened);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The export dialog: the user ticks result plots, and "Generate Excel File" writes them into a
 // workbook (an index sheet, then a data sheet and a chart per plot) that the desktop's
-// spreadsheet program opens.
+// spreadsheet program opens. The user is told where the workbook is saved, and also when the
+// desktop could not open it.
 
 #include <QDialog>
 
@@ -50,9 +51,6 @@ public:
     // Generate is enabled exactly when a row is ticked.
     void CheckGenerateBtn();
 
-    // How the written workbook is opened; the desktop's opener unless replaced (tests do).
-    void setWorkbookOpener(std::function<bool(const QString& fileName)> opener);
-
 protected:
     bool event(QEvent* event) override;
     // Desktops without a window manager never activate the dialog; showing it rebuilds the list too.
@@ -67,7 +65,6 @@ private:
     std::array<ExportPlotRow, RowCount> rows_;
     std::function<QString()> projectFileName_;
     Prompter& prompter_;
-    std::function<bool(const QString&)> opener_;
 
     QGroupBox* GroupBox1;
     QListWidget* CheckListBoxPlots;

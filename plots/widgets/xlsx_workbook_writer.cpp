@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include "excel_column.h"
+
 #include <cmath>
 #include <locale.h>
 
@@ -60,7 +62,7 @@ public:
         if (!sheet)
             throw WorkbookWriteError("the sheet \"" + plan.name + "\" could not be added");
         for (const WorkbookCell& cell : plan.cells)
-            check(writeCell(sheet, cell), plan.name);
+            check(writeCell(sheet, plan.name, cell), plan.name);
         for (const ColumnWidth& width : plan.columnWidths) {
             const auto column = static_cast<lxw_col_t>(width.column - 1);
             check(worksheet_set_column(sheet, column, column, width.width, nullptr), plan.name);
@@ -116,7 +118,7 @@ private:
             chart_axis_set_reverse(axis);
     }
 
-    lxw_error writeCell(lxw_worksheet* sheet, const WorkbookCell& cell) const
+    lxw_error writeCell(lxw_worksheet* sheet, const std::string& sheetName, const WorkbookCell& cell) const
     {
         lxw_format* format = cell.style == CellStyle::Header ? header_ : nullptr;
         if (!cell.linkTarget.empty()) {
@@ -127,13 +129,13 @@ private:
         }
         if (const std::string* text = std::get_if<std::string>(&cell.value))
             return worksheet_write_string(sheet, row(cell.row), column(cell.column), text->c_str(), format);
-        const long double number = std::get<long double>(cell.value);
-        // The file format has no infinite or undefined number; such a value is kept as its text.
-        if (!std::isfinite(number)) {
-            const char* text = std::isnan(number) ? "NAN" : number > 0 ? "INF" : "-INF";
-            return worksheet_write_string(sheet, row(cell.row), column(cell.column), text, format);
-        }
-        return worksheet_write_number(sheet, row(cell.row), column(cell.column), static_cast<double>(number), format);
+        // The file holds doubles, and has no infinite or undefined number: a spreadsheet program
+        // refuses the whole file for one such cell.
+        const auto number = static_cast<double>(std::get<long double>(cell.value));
+        if (!std::isfinite(number))
+            throw WorkbookWriteError("sheet \"" + sheetName + "\": the value of cell " + GetExcelCol(cell.column) +
+                                     std::to_string(cell.row) + " is no finite number");
+        return worksheet_write_number(sheet, row(cell.row), column(cell.column), number, format);
     }
 
     lxw_workbook* workbook_;

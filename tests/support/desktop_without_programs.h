@@ -2,29 +2,9 @@
 // A desktop that has no program for any file, for the life of a test: every file it is asked to
 // open is recorded and reported as not opened.
 
-#include <QString>
-#include <QStringList>
+#include "fake_desktop.h"
 
-#include <functional>
-#include <utility>
-
-#include "text_file_opening.h"
-
-class DesktopWithoutPrograms {
+class DesktopWithoutPrograms : public FakeDesktop {
 public:
-    DesktopWithoutPrograms()
-        : fPrevious(SetDesktopFileOpener([this](const QString& file, const std::function<void()>& whenItCannot) {
-              asked << file;
-              whenItCannot();
-          }))
-    {
-    }
-    ~DesktopWithoutPrograms() { SetDesktopFileOpener(std::move(fPrevious)); }
-    DesktopWithoutPrograms(const DesktopWithoutPrograms&) = delete;
-    DesktopWithoutPrograms& operator=(const DesktopWithoutPrograms&) = delete;
-
-    QStringList asked;
-
-private:
-    DesktopFileOpener fPrevious;
+    DesktopWithoutPrograms() : FakeDesktop(Answer::NotOpenedAtOnce) {}
 };

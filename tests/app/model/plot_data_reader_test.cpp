@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <new>
 #include <sstream>
 #include <string>
@@ -212,6 +216,7 @@ TEST_F(PlotDataReaderTest, DamagedFilesAreReadErrors)
         {"no tip movements", PlotDataText({{0, 2}}, TwoRows, {}, 1), "The plot data hold no tip movements."},
         {"no rows", PlotDataText({{0, 2}}, {}, TwoSummaryRows, 1), "The plot data hold no rows per tip movement."},
         {"not a number", "1\r\n1 2 x\r\n", "Error on Line 2 Item 3\rA floating point number was expected but not found."},
+        {"negative curve count", "-1\r\n", "The plot data hold a negative number of t-z curves."},
     };
     for (const DamagedFile& damaged : cases) {
         std::string error;
@@ -241,6 +246,71 @@ TEST_F(PlotDataReaderTest, CountsBeyondWhatTheLibraryWritesAreRefusedAtOnce)
         EXPECT_FALSE(Read(damaged.text, &error)) << damaged.name;
         EXPECT_EQ(error, damaged.error) << damaged.name;
     }
+}
+
+// Numbers beyond what a double holds are no results of the library, which computes in single
+// precision; the plots hand their values on as doubles (to the spreadsheet, for one), so such a
+// number is refused wherever it stands, in the millimetres of an SI displacement plot too.
+TEST_F(PlotDataReaderTest, NumbersBeyondTheRangeOfADoubleAreRefused)
+{
+    const std::string sound = PlotDataText({{0, 2}}, TwoRows, TwoSummaryRows, 2);
+    const auto replaced = [&sound](const std::string& value, const std::string& by) {
+        std::string text = sound;
+        text.replace(text.find(value), value.size(), by);
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[]{
+        {"t-z curve depth", replaced("1 2 0", "1 2 1.0000E+400")},
+        {"t-z curve point", replaced("10 0.1", "10 -1.0000E+400")},
+        {"Q-w point", replaced("500 0.5", "1.0000E+400 0.5")},
+        {"element row", replaced("120 5000 0.5", "120 5000 1.0000E+400")},
+        {"element row, millimetres beyond a double", replaced("120 5000 0.5", "120 5000 1.0E+306")},
+        {"summary row", replaced("20000 1.4", "20000 1.0000E+400")},
+    };
+    for (const auto& [name, text] : cases) {
+        std::string error;
+        EXPECT_FALSE(Read(text, &error)) << name;
+        EXPECT_EQ(error, "The plot data hold a number beyond the range the computation writes.") << name;
+    }
+    std::string error;
+    EXPECT_TRUE(Read(replaced("120 5000 0.5", "120 5000 3.4028E+38"), &error)) << error;
+}
+
+// A file far larger than any the library writes is refused by its size, before any of it is read:
+// a sparse file of four thousand million bytes costs neither disk nor time to make, and reading it
+// would need that much memory.
+TEST_F(PlotDataReaderTest, AFileFarLargerThanTheLibraryWritesIsRefusedUnread)
+{
+    const std::string file = folder.File("pile.qv4p");
+    const int descriptor = ::open(file.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::ftruncate(descriptor, std::int64_t{4} << 30), 0);
+    ::close(descriptor);
+    std::string error;
+    bool read = true;
+    {
+        const AllocationLimit limit(1 << 20);
+        read = ReadPlotData(file, plots, project, tables, &error);
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, "The plot data file is larger than any the computation writes.");
+}
+
+// A file whose size is not known before it is read (a device, a pipe) is read no further than that
+// size either.
+TEST_F(PlotDataReaderTest, AnEndlessFileIsRefusedOnceItPassesTheSize)
+{
+    std::string error;
+    bool read = true;
+    {
+        const AllocationLimit limit(std::size_t{256} << 20);
+        read = ReadPlotData("/dev/zero", plots, project, tables, &error);
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error, "The plot data file is larger than any the computation writes.");
 }
 
 // The largest counts the library writes are read.

@@ -201,6 +201,29 @@ TEST_F(WordReaderTest, ReadsAllOfAFileWhoseSizeIsNotKnownBeforehand)
     EXPECT_EQ(MessageOf([&] { reader.ReadWord(); }), "This file either invalid or incomplete.");
 }
 
+// A file of at most the size given is read whole; one of a byte more is refused, whether its size
+// is known before it is read or only as it is read (a pipe, a device).
+TEST_F(WordReaderTest, AFileBeyondTheSizeGivenIsRefused)
+{
+    const std::string file = Write("12 345\r\n");
+    EXPECT_EQ(TWordReader(file, 8, "Too large.").ReadInteger(), 12);
+    EXPECT_EQ(MessageOf([&] { TWordReader reader(file, 7, "Too large."); }), "Too large.");
+
+    const std::string pipe = (folder_ / "pipe.qv4d").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    constexpr int Count = 50000;
+    std::string text;
+    for (int i = 0; i < Count; ++i)
+        text += std::to_string(i) + (i % 10 == 9 ? "\r\n" : " ");
+    std::thread writer([&pipe, &text] { std::ofstream(pipe, std::ios::binary) << text; });
+    TWordReader reader(pipe, text.size(), "Too large.");
+    writer.join();
+    for (int i = 0; i < Count; ++i)
+        ASSERT_EQ(reader.ReadInteger(), i);
+
+    EXPECT_EQ(MessageOf([&] { TWordReader endless("/dev/zero", 100000, "Too large."); }), "Too large.");
+}
+
 TEST_F(WordReaderTest, AMissingFileGivesTheSystemsText)
 {
     EXPECT_EQ(MessageOf([&] { TWordReader reader((folder_ / "missing.qv4d").string()); }),

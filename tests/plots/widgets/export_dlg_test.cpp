@@ -1,5 +1,8 @@
 #include "export_dlg.h"
 
+#include "fake_desktop.h"
+#include "modal_prompter.h"
+#include "process_start.h"
 #include "qt_prompter.h"
 #include "recording_prompter.h"
 #include "result_plots.h"
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -40,10 +46,6 @@ protected:
             rows[i] = ExportPlotRow{&plot, menuItems[i].get()};
         }
         dialog = std::make_unique<TDlgExport>(rows, [this] { return projectFile; }, prompter());
-        dialog->setWorkbookOpener([this](const QString& fileName) {
-            openedFiles << fileName;
-            return openerWorks;
-        });
     }
     ~ExportDialogTest() override { qunsetenv("TMPDIR"); }
 
@@ -70,8 +72,8 @@ protected:
     std::array<std::unique_ptr<QAction>, TDlgExport::RowCount> menuItems;
     std::unique_ptr<TDlgExport> dialog;
     QString projectFile = "/home/engineer/jobs/pier 7.qv4d";
-    QStringList openedFiles;
-    bool openerWorks = true;
+    FakeDesktop desktop{FakeDesktop::Answer::Opened};
+    const QStringList& openedFiles = desktop.asked;
 };
 
 TEST_F(ExportDialogTest, RowsAreTheResultPlotsTiedToTheirMenuItems)
@@ -202,10 +204,6 @@ TEST_F(ExportDialogTest, TheSaveDialogProposesTheFileBesideTheProjectAndAsksBefo
 
     QtPrompter boxes;
     TDlgExport shown(rows, [this] { return projectFile; }, boxes);
-    shown.setWorkbookOpener([this](const QString& fileName) {
-        openedFiles << fileName;
-        return true;
-    });
     enableMenuItems(true, true);
     shown.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
@@ -276,19 +274,93 @@ TEST_F(ExportDialogTest, AReplacedFileIsOverwrittenWhole)
     EXPECT_LT(written.size(), 1 << 20);
 }
 
-TEST_F(ExportDialogTest, WithoutASpreadsheetProgramTheMessageNamesTheFile)
+// The desktop may say at once that it has no program for the workbook, or only once its opener has
+// ended in failure: while the completion message is up, or after it. Either way the user learns
+// that the workbook was saved but not opened, and where it is, after any completion message.
+struct UnopenedCase {
+    const char* name;
+    FakeDesktop::Answer answer;
+    bool modalBoxes;
+    bool completionShown;
+};
+
+void PrintTo(const UnopenedCase& unopened, std::ostream* out) { *out << unopened.name; }
+
+class UnopenedWorkbookTest : public ExportDialogTest, public testing::WithParamInterface<UnopenedCase> {};
+
+// Real message boxes that count the messages shown over a box still up.
+class StackingPrompter : public ModalPrompter {
+public:
+    void information(const QString& text) override
+    {
+        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr)
+            ++shownOverAnother;
+        ModalPrompter::information(text);
+    }
+    int shownOverAnother = 0;
+};
+
+TEST_P(UnopenedWorkbookTest, TheMessageSaysWhereTheWorkbookIsSavedButNotOpened)
 {
-    openerWorks = false;
+    const FakeDesktop failing(GetParam().answer);
+    StackingPrompter boxes;
+    RecordingPrompter records;
+    RecordingPrompter& messages = GetParam().modalBoxes ? boxes : records;
+    TDlgExport shown(rows, [this] { return projectFile; }, messages);
+    const QString chosen = temporaryRoot.filePath("plots.xlsx");
+    messages.nextFileName = chosen;
+    enableMenuItems(true, true);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    QTest::mouseClick(shown.findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(failing.asked, QStringList{chosen});
+    EXPECT_TRUE(QFile::exists(chosen));
+    QStringList expected;
+    if (GetParam().completionShown)
+        expected << "Export to Excel Completed\nThe plots are saved in\n" + QDir::toNativeSeparators(chosen) + "\n";
+    expected << "No spreadsheet program could open the exported plots. The workbook is saved as\n" +
+                    QDir::toNativeSeparators(chosen);
+    EXPECT_EQ(messages.messages, expected);
+    EXPECT_EQ(boxes.shownOverAnother, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, UnopenedWorkbookTest,
+    testing::Values(UnopenedCase{"AtOnce", FakeDesktop::Answer::NotOpenedAtOnce, false, false},
+                    UnopenedCase{"WhileTheCompletionMessageIsUp", FakeDesktop::Answer::NotOpenedLater, true, true},
+                    UnopenedCase{"AfterTheCompletionMessage", FakeDesktop::Answer::NotOpenedLater, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop's own opener, found on the search path, that ends in failure as xdg-open does when
+// no program takes the file's type.
+TEST_F(ExportDialogTest, AnOpenerThatFailsIsReportedAfterTheCompletion)
+{
+    const DesktopFileOpener fake = SetDesktopFileOpener(openWithDesktopOrElse);
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir programs;
+    qputenv("PATH", programs.path().toLocal8Bit());
+    QFile opener(programs.filePath("xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     recorder->nextFileName = temporaryRoot.filePath("plots.xlsx");
     enableMenuItems(true, true);
     activate();
     QTest::mouseClick(button("Button3"), Qt::LeftButton);
+    // Until the opener has ended and been let go.
+    while (!QCoreApplication::instance()->findChildren<QProcess*>().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    qputenv("PATH", path);
+    SetDesktopFileOpener(fake);
 
-    ASSERT_EQ(openedFiles.size(), 1);
-    EXPECT_TRUE(QFile::exists(openedFiles.front()));
-    ASSERT_EQ(recorder->messages.size(), 1);
-    EXPECT_TRUE(recorder->messages.front().contains(QDir::toNativeSeparators(openedFiles.front())))
-        << recorder->messages.front().toStdString();
+    ASSERT_EQ(recorder->messages.size(), 2) << recorder->messages.join('|').toStdString();
+    EXPECT_TRUE(recorder->messages[0].startsWith("Export to Excel Completed")) << recorder->messages[0].toStdString();
+    EXPECT_TRUE(recorder->messages[1].startsWith("No spreadsheet program could open the exported plots."))
+        << recorder->messages[1].toStdString();
+    EXPECT_TRUE(recorder->messages[1].contains(QDir::toNativeSeparators(temporaryRoot.filePath("plots.xlsx"))));
 }
 
 TEST_F(ExportDialogTest, AFailedWriteIsReportedAndNothingIsOpened)
@@ -303,6 +375,23 @@ TEST_F(ExportDialogTest, AFailedWriteIsReportedAndNothingIsOpened)
     ASSERT_EQ(recorder->messages.size(), 1);
     EXPECT_TRUE(recorder->messages.front().startsWith("The plots could not be exported: "))
         << recorder->messages.front().toStdString();
+}
+
+// A spreadsheet program refuses a workbook with a cell that holds no number: such a plot is not
+// exported, and no file is left for the user to find broken.
+TEST_F(ExportDialogTest, APointBeyondTheRangeOfADoubleIsReportedAndNoFileIsLeft)
+{
+    plots.pltAxial.GetData(0, 1) = TFloatPoint{1.0E+400L, 2.5L};
+    recorder->nextFileName = temporaryRoot.filePath("plots.xlsx");
+    enableMenuItems(true, true);
+    activate();
+    QTest::mouseClick(button("Button3"), Qt::LeftButton);
+
+    EXPECT_TRUE(openedFiles.isEmpty());
+    EXPECT_FALSE(QFile::exists(temporaryRoot.filePath("plots.xlsx")));
+    ASSERT_EQ(recorder->messages.size(), 1);
+    EXPECT_EQ(recorder->messages.front(),
+              "The plots could not be exported: sheet \"Page_4\": the value of cell A7 is no finite number");
 }
 
 TEST_F(ExportDialogTest, ShowingTheDialogTakesTheCurrentMenuStates)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 WorkbookPlan smallPlan()
@@ -53,6 +55,34 @@ TEST_F(XlsxWorkbookWriterTest, RefusedPlansAndPathsAreReportedWithoutAFile)
     EXPECT_THROW(WriteXlsxWorkbook(smallPlan(), path("missing/folder/plots.xlsx")), WorkbookWriteError);
     for (const char* name : {"duplicate.xlsx", "name.xlsx", "row.xlsx"})
         EXPECT_FALSE(QFile::exists(QString::fromStdString(path(name)))) << name;
+}
+
+// A spreadsheet program refuses a whole workbook for a cell that holds no finite number, so such a
+// value stops the export with the cell named, before any file is written.
+TEST_F(XlsxWorkbookWriterTest, NumbersThatNoDoubleHoldsAreRefusedWithoutAFile)
+{
+    const struct {
+        const char* name;
+        long double value;
+    } cases[]{
+        {"infinite", std::numeric_limits<long double>::infinity()},
+        {"minus infinite", -std::numeric_limits<long double>::infinity()},
+        {"undefined", std::numeric_limits<long double>::quiet_NaN()},
+        {"beyond a double", 1.0E+400L},
+        {"below a double", -1.0E+400L},
+    };
+    for (const auto& [name, value] : cases) {
+        WorkbookPlan plan = smallPlan();
+        plan.plots.front().data.cells.push_back(WorkbookCell{7, 28, value, CellStyle::Plain, {}});
+        const std::string fileName = path("plots.xlsx");
+        try {
+            WriteXlsxWorkbook(plan, fileName);
+            ADD_FAILURE() << name << " written";
+        } catch (const WorkbookWriteError& error) {
+            EXPECT_STREQ(error.what(), "sheet \"Page_1\": the value of cell AB7 is no finite number") << name;
+        }
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(fileName))) << name;
+    }
 }
 
 }  // namespace
