@@ -27,6 +27,7 @@ namespace {
 class RecordingHooks : public IMainWindowHooks {
 public:
     void HideAll() override {}
+    void ResetResultPlots() override {}
     void ReactivateProjectDialogs() override {}
     void ShowReadError(const std::string& message) override { readErrors.push_back(message); }
 

@@ -11,6 +11,10 @@ public:
 
     // Closes every child window of the main window (table windows, plots, dialogs).
     virtual void HideAll() = 0;
+    // The result plots as their definitions give them, without curves: the curve names,
+    // visibility, graph titles and display options that the user set for the project before go
+    // with its results.
+    virtual void ResetResultPlots() = 0;
     // The Q-w factor dialog, then the pile-properties dialog, when open, reload their fields from
     // the project data (after a unit switch).
     virtual void ReactivateProjectDialogs() = 0;

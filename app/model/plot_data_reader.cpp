@@ -99,8 +99,10 @@ private:
         for (TGraphPlot* plot : {&fPlots.pltLoad, &fPlots.pltDisp, &fPlots.pltDispDown, &fPlots.pltTZcurves,
                                  &fPlots.PltExtraTZ})
             plot->LimitActive = false;
-        for (TGraphPlot* plot : {&fPlots.pltSkin, &fPlots.pltUSkin, &fPlots.pltTip, &fPlots.pltTotal,
-                                 &fPlots.pltLoad, &fPlots.pltDisp, &fPlots.pltDispDown})
+        // The plots of the tip movements get their curve count from the file's counts. Preset to
+        // the nine movements of an internal generation, a project run again with more of its own
+        // would lose the names and visibility that the user gave its later curves.
+        for (TGraphPlot* plot : {&fPlots.pltSkin, &fPlots.pltUSkin, &fPlots.pltTip, &fPlots.pltTotal})
             plot->SetLineCount(9);
         fPlots.pltAxial.SetLineCount(1);
         fPlots.pltCombine.SetLineCount(3);

@@ -24,8 +24,10 @@ TProgramData::TProgramData(TInputTables& tables, IMainWindowHooks* window)
 
 TProgramData::TProgramData(TInputTables& tables, IMainWindowHooks* window, ToBeRead) : fTables(tables), fWindow(window)
 {
-    if (fWindow != nullptr)
+    if (fWindow != nullptr) {
         fWindow->HideAll();
+        fWindow->ResetResultPlots();
+    }
     // The project is in English units already; this switches the tables back from SI. Emptied
     // first, they convert no values of the project before.
     fTables.Empty();

@@ -12,9 +12,17 @@ struct PlotDefinition {
     bool showLayers;
 };
 
-// The texts are the window definition's own, trailing blanks and spelling included.
+// The texts are the window definition's own, trailing blanks and spelling included. A plot that
+// held a project's results gives them up, with everything the user set for them in its window.
 void Define(TGraphPlot& plot, const PlotDefinition& definition)
 {
+    plot.SetLineCount(0);
+    plot.SetLayerLineCount(0);
+    plot.SetLineCount2(0);
+    plot.SetLineCount3(0);
+    plot.LimitActive = true;
+    plot.UserCaption.clear();
+    plot.UserCaptionOnTop = false;
     plot.CurveName = "Curve #";
     plot.Caption = definition.caption;
     plot.ShowLegend = true;
@@ -38,6 +46,11 @@ void Define(TGraphPlot& plot, const PlotDefinition& definition)
 }  // namespace
 
 TResultPlots::TResultPlots()
+{
+    Reset();
+}
+
+void TResultPlots::Reset()
 {
     Define(pltLoad, {"Load Distribution", "Total Capacity ", "F1", "Depth ", "L2", true, false});
     Define(pltDisp, {"Displacement Distribution", "Axial Displacement", "L1", "Depth ", "L2", true, true});

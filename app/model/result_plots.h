@@ -31,6 +31,11 @@ public:
     TGraphPlot pltCombine;
     TGraphPlot PltExtraTZ;
 
+    // Every plot back to its definition, without curves, for a new project: what the user set in
+    // the plots' windows for the project before (curve names, visibility, graph titles, display
+    // options) goes with its results.
+    void Reset();
+
     // The six result plots in the order of the Graphics menu and of the export list.
     std::array<TGraphPlot*, 6> Results();
     // All twelve plots.

@@ -48,6 +48,7 @@ public:
 
     // What the project data and the run ask of the main window.
     void HideAll() override;
+    void ResetResultPlots() override { fPlots.Reset(); }
     void ReactivateProjectDialogs() override;
     void ShowReadError(const std::string& message) override;
     bool SaveProjectAs() override;

@@ -187,6 +187,29 @@ TEST_F(PlotDataReaderTest, LoadSettlementCurveStartsAtTheOriginOnlyForAPositiveF
     }
 }
 
+// The project run again: every curve of the tip movements keeps the name and visibility that the
+// user gave it in the plot's window, the later curves of a run of many tip movements too.
+TEST_F(PlotDataReaderTest, ARunReadAgainKeepsWhatTheUserSetForTheCurves)
+{
+    const std::vector<SummaryRow> twelve(12, {10000, 0.7});
+    ASSERT_TRUE(Read(PlotDataText({{0, 2}}, TwoRows, twelve, 1)));
+    for (TGraphPlot* plot : {&plots.pltLoad, &plots.pltDisp, &plots.pltDispDown}) {
+        plot->GetLines(0)->SetLineName("First");
+        plot->GetLines(11)->SetLineName("Last");
+        plot->GetLines(11)->Visible = false;
+    }
+
+    ASSERT_TRUE(Read(PlotDataText({{0, 2}}, TwoRows, twelve, 1)));
+    for (const TGraphPlot* plot : {&plots.pltLoad, &plots.pltDisp, &plots.pltDispDown}) {
+        SCOPED_TRACE(plot->Caption);
+        ASSERT_EQ(plot->LineCount(), 12);
+        EXPECT_EQ(plot->GetLines(0)->LineName(), "First");
+        EXPECT_EQ(plot->GetLines(11)->LineName(), "Last");
+        EXPECT_FALSE(plot->GetLines(11)->Visible);
+        EXPECT_TRUE(plot->GetLines(10)->Visible);
+    }
+}
+
 TEST_F(PlotDataReaderTest, PresetsTheCountsOfThePlotsWithoutPoints)
 {
     ASSERT_TRUE(Read(PlotDataText({{0, 2}}, TwoRows, TwoSummaryRows, 1)));

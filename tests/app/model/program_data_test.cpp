@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "input_tables.h"
+#include "project_file_names.h"
 #include "project_test_support.h"
 
 namespace {
@@ -32,6 +33,7 @@ TEST_F(ProgramDataTest, ANewProjectHasTheDefaultsAndEveryTableAtItsMinimumRows)
     TProgramData data(tables, &hooks);
 
     EXPECT_EQ(hooks.hideAllCalls, 1);
+    EXPECT_EQ(hooks.resultPlotResets, 1);
     EXPECT_EQ(data.FileName(), "NewQUARVO.qv4d");
     EXPECT_EQ(data.Title, "New Pile");
     EXPECT_EQ(data.Units(), 1);
@@ -48,6 +50,20 @@ TEST_F(ProgramDataTest, ANewProjectHasTheDefaultsAndEveryTableAtItsMinimumRows)
     EXPECT_EQ(tables.D2.GetIntValue(0, 0), 1);
     EXPECT_EQ(tables.D2.GetDataValue(2, 0)->Caption, "Clay Layer Data");
     EXPECT_TRUE(data.NeedsSaveAs());
+}
+
+// A project read from a file of any version starts, as a new one does, with the result plots as
+// their definitions give them, not with what the user set for the project before.
+TEST_F(ProgramDataTest, AnOpenedProjectStartsWithTheResultPlotsAsDefined)
+{
+    TempFolder folder;
+    for (const char* name : {"minimal_clay.qv4d", "older_layers.qv3d", "older_curves.qvd"}) {
+        SCOPED_TRACE(name);
+        WriteWholeFile(folder.File(name), ReadFixture(name));
+        hooks.resultPlotResets = 0;
+        OpenProgramData(tables, &hooks, folder.File(name), ProjectFormatVersion(name));
+        EXPECT_EQ(hooks.resultPlotResets, 1);
+    }
 }
 
 TEST_F(ProgramDataTest, ANewProjectSwitchesTheTablesBackToEnglishUnits)

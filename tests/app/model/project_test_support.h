@@ -11,10 +11,12 @@
 class RecordingHooks : public IMainWindowHooks {
 public:
     void HideAll() override { ++hideAllCalls; }
+    void ResetResultPlots() override { ++resultPlotResets; }
     void ReactivateProjectDialogs() override { ++reactivations; }
     void ShowReadError(const std::string& message) override { readErrors.push_back(message); }
 
     int hideAllCalls = 0;
+    int resultPlotResets = 0;
     int reactivations = 0;
     std::vector<std::string> readErrors;
 };

@@ -35,11 +35,52 @@ const Expected Definitions[] = {
     {"PltExtraTZ", &TResultPlots::PltExtraTZ, "Extra t-z Curves", "Displacement, z", "L2", "Unit Load Transfer, t", "F1/L2^2", false, false},
 };
 
+// A project's use of the plots: results read into every list, and in the windows curves renamed,
+// hidden and made inactive, a graph title typed and the display options changed.
+void UseForAProject(TResultPlots& plots)
+{
+    for (TGraphPlot* plot : plots.All()) {
+        plot->SetLineCount(3);
+        plot->SetCount(4);
+        plot->SetLayerLineCount(2);
+        plot->SetLineCount2(1);
+        plot->SetLineCount3(1);
+        plot->GetLines(0)->SetLineName("Top of shaft");
+        plot->GetLines(1)->Visible = false;
+        plot->GetLines(2)->Active = false;
+        plot->UserCaption = "Pile P-3";
+        plot->UserCaptionOnTop = true;
+        plot->ShowLegend = false;
+        plot->ShowLayers = !plot->ShowLayers;
+        plot->ShowWall = true;
+        plot->Markers = 5;
+        plot->SizeFont = 20;
+        plot->LegendFont = 16;
+        plot->WidthLine = 4;
+        plot->SetUnits(2);
+        plot->LimitActive = false;
+    }
+}
+
+// The plots as made with the main window, and the same plots used for a project and then reset
+// for the next one: both as their definitions give them.
+class ResultPlotsAsDefined : public ::testing::TestWithParam<bool> {
+protected:
+    ResultPlotsAsDefined()
+    {
+        if (GetParam()) {
+            UseForAProject(plots);
+            plots.Reset();
+        }
+    }
+
+    TResultPlots plots;
+};
+
 }  // namespace
 
-TEST(ResultPlots, EachPlotAsDefined)
+TEST_P(ResultPlotsAsDefined, EachPlotAsDefined)
 {
-    TResultPlots plots;
     for (const Expected& e : Definitions) {
         const TGraphPlot& plot = plots.*e.plot;
         SCOPED_TRACE(e.name);
@@ -53,9 +94,8 @@ TEST(ResultPlots, EachPlotAsDefined)
     }
 }
 
-TEST(ResultPlots, SharedSettingsAndNoCurves)
+TEST_P(ResultPlotsAsDefined, SharedSettingsAndNoCurves)
 {
-    TResultPlots plots;
     for (const TGraphPlot* plot : plots.All()) {
         SCOPED_TRACE(plot->Caption);
         EXPECT_EQ(plot->CurveName, "Curve #");
@@ -69,13 +109,35 @@ TEST(ResultPlots, SharedSettingsAndNoCurves)
         EXPECT_EQ(plot->LegendFont, 11);
         EXPECT_EQ(plot->WidthLine, 1);
         EXPECT_EQ(plot->Units(), 1);
+        EXPECT_TRUE(plot->LimitActive);
+        EXPECT_TRUE(plot->UserCaption.empty());
+        EXPECT_FALSE(plot->UserCaptionOnTop);
         EXPECT_TRUE(plot->XCaption2.empty() && plot->YUnits2.empty() && plot->XCaption3.empty() && plot->YUnits3.empty());
         EXPECT_FALSE(plot->onGetCaption);
         EXPECT_TRUE(plot->DefLineNames().empty());
         EXPECT_EQ(plot->LineCount(), 0);
         EXPECT_EQ(plot->LayerLineCount(), 0);
+        EXPECT_EQ(plot->LineCount2(), 0);
+        EXPECT_EQ(plot->LineCount3(), 0);
     }
 }
+
+// The curves that the next read makes carry default names and flags.
+TEST_P(ResultPlotsAsDefined, NewCurvesAreNamedAndShownByDefault)
+{
+    for (TGraphPlot* plot : plots.All()) {
+        SCOPED_TRACE(plot->Caption);
+        plot->SetLineCount(3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(plot->GetLines(i)->LineName(), "Curve #" + std::to_string(i + 1));
+            EXPECT_TRUE(plot->GetLines(i)->Visible);
+            EXPECT_TRUE(plot->GetLines(i)->Active);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MadeAndReset, ResultPlotsAsDefined, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AfterAProject" : "AsMade"; });
 
 TEST(ResultPlots, ResultsInMenuOrder)
 {

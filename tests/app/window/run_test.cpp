@@ -1,23 +1,35 @@
 // The analysis run from the main window, through the real computation library built beside the
 // tests: a project entered in the tables, run, and its results in the six result plots.
 #include <QAction>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
+#include <variant>
 
 #include "comma_locale.h"
 #include "format_settings.h"
+#include "graph_caption_dialog.h"
+#include "line_names_dialog.h"
 #include "main_window_fixture.h"
-#include "program_data.h"
+#include "next_modal_dialog.h"
 #include "plot_form.h"
+#include "plot_menu.h"
+#include "plot_workbook.h"
+#include "program_data.h"
 #include "table_form.h"
 
 namespace {
@@ -87,7 +99,8 @@ protected:
     TMainForm& StartWithProject(const std::string& programFolder = QUARVO_LIBRARY_DIR)
     {
         const std::string pile = Project("pile.qv4d");
-        fs::copy_file(fs::path(QUARVO_SOURCE_DIR) / "examples" / "drilled_shaft_si.qv4d", pile);
+        fs::copy_file(fs::path(QUARVO_SOURCE_DIR) / "examples" / "drilled_shaft_si.qv4d", pile,
+                      fs::copy_options::overwrite_existing);
         return Start({QString::fromStdString(pile)}, programFolder);
     }
 
@@ -327,6 +340,131 @@ TEST_F(RunTest, ARunThatStopsIsToldOnceAndLeavesTheReportToRead)
     for (QAction* button : {window.Menus().SpeedButton8, window.Menus().SpeedButton21, window.Menus().SpeedButton22,
                             window.Menus().SpeedButton10, window.Menus().SpeedButton9, window.Menus().SpeedButton11})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// What the user sets in a result plot's window belongs to the project it was set for: it stays
+// while that project is run again, and goes when another project takes its place.
+class PlotSettingsPerProjectTest : public RunTest {
+protected:
+    // In the window of the load distribution: the first curve renamed, the second hidden and a
+    // graph title typed above the graph.
+    static void SetTheLoadPlot(TMainForm& window)
+    {
+        window.Menus().SpeedButton8->trigger();
+        auto* form = dynamic_cast<TPlotForm*>(window.Plots().pltLoad.Form());
+        ASSERT_NE(form, nullptr);
+        ASSERT_GE(form->Menu->CurveItems().size(), 2u);
+        OnNextDialog<TfrmLineNames>([](TfrmLineNames& dialog) {
+            dialog.lbLines->setCurrentRow(0);
+            dialog.edLine->setText("Top of shaft");
+            QTest::keyClick(dialog.edLine, Qt::Key_Return);
+            dialog.btnOK->click();
+        });
+        form->Menu->mLineName->trigger();
+        form->Menu->CurveItems()[1]->trigger();
+        OnNextDialog<TfrmGraphCaption>([](TfrmGraphCaption& dialog) {
+            dialog.edtCaption->setText("Pile P-3");
+            dialog.rbTop->setChecked(true);
+            dialog.btnOK->click();
+        });
+        form->Menu->PlotCaption->trigger();
+    }
+
+    // The name of curve i as the workbook export writes it above the curve's columns.
+    static std::string ExportedName(const TGraphPlot& plot, int i)
+    {
+        const WorkbookPlan plan = PlanPlotWorkbook({&plot});
+        for (const WorkbookCell& cell : plan.plots.at(0).data.cells)
+            if (cell.row == 4 && cell.column == 2 * i + 1)
+                return std::get<std::string>(cell.value);
+        return "(none)";
+    }
+
+    // The first curves of the load distribution as the user sees them: name, shown or hidden,
+    // name in the export; then the graph title and where it stands.
+    static std::string Seen(const TGraphPlot& plot)
+    {
+        std::string seen;
+        for (int i = 0; i < std::min(plot.LineCount(), 2); ++i)
+            seen += plot.GetLines(i)->LineName() + (plot.GetLines(i)->Visible ? " shown" : " hidden") + ", exported as " +
+                    ExportedName(plot, i) + " | ";
+        return seen + "title \"" + plot.UserCaption + "\"" + (plot.UserCaptionOnTop ? " on top" : " below");
+    }
+
+    // A project of the examples in the project folder.
+    std::string Example(const std::string& name) const
+    {
+        const std::string file = Project(name);
+        fs::copy_file(fs::path(QUARVO_SOURCE_DIR) / "examples" / name, file, fs::copy_options::overwrite_existing);
+        return file;
+    }
+};
+
+TEST_F(PlotSettingsPerProjectTest, StayWhileTheProjectIsRunAgain)
+{
+    TMainForm& window = StartWithProject();
+    window.Menus().CompRun->trigger();
+    ASSERT_NO_FATAL_FAILURE(SetTheLoadPlot(window));
+
+    window.Menus().CompRun->trigger();
+    ASSERT_TRUE(window.ShowOutput);
+    EXPECT_EQ(Seen(window.Plots().pltLoad),
+              "Top of shaft shown, exported as Top of shaft | Curve #2 hidden, exported as Curve #2 | "
+              "title \"Pile P-3\" on top");
+}
+
+TEST_F(PlotSettingsPerProjectTest, GoWithTheProjectWhicheverWayAnotherComes)
+{
+    struct Way {
+        const char* name;
+        std::function<void(TMainForm&)> take;
+    };
+    const Way ways[] = {
+        {"File New",
+         [this](TMainForm& window) {
+             window.Menus().FileNew->trigger();
+             EnterProject(window);
+             fPrompter->nextFileName = QString::fromStdString(Project("entered.qv4d"));
+         }},
+        {"File Open",
+         [this](TMainForm& window) {
+             fPrompter->nextFileName = QString::fromStdString(Example("driven_pile_clay_over_sand.qv4d"));
+             window.Menus().FileOpen->trigger();
+         }},
+        {"a dropped file",
+         [this](TMainForm& window) {
+             QMimeData data;
+             data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Example("head_loads_si.qv4d")))});
+             QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(&window, &enter);
+             QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(&window, &drop);
+         }},
+        {"an older-format file",
+         [this](TMainForm& window) {
+             fPrompter->nextFileName = QString::fromStdString(CopyFixture("older_curves.qvd", "older.qvd"));
+             window.Menus().FileOpen->trigger();
+             // Its run saves it in the current format first.
+             fPrompter->nextFileName = QString::fromStdString(Project("older.qv4d"));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TMainForm& window = StartWithProject();
+        window.Menus().CompRun->trigger();
+        ASSERT_NO_FATAL_FAILURE(SetTheLoadPlot(window));
+
+        way.take(window);
+        ASSERT_NE(ProgramData->FileName(), Output(".qv4d")) << fPrompter->messages.join("|").toStdString();
+        window.Menus().CompRun->trigger();
+        ASSERT_TRUE(window.ShowOutput) << fPrompter->messages.join("|").toStdString();
+        EXPECT_EQ(Seen(window.Plots().pltLoad),
+                  "Curve #1 shown, exported as Curve #1 | Curve #2 shown, exported as Curve #2 | title \"\" below");
+    }
 }
 
 }  // namespace

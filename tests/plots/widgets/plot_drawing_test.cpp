@@ -7,11 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
-#include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "draw_layout.h"
@@ -19,6 +15,7 @@
 #include "legend_box.h"
 #include "line_colors.h"
 #include "logic_bounds.h"
+#include "mark_spacing.h"
 #include "plot_fonts.h"
 #include "plot_transform.h"
 
@@ -93,26 +90,6 @@ TPixelPoint PixelOf(const TPlotPass& pass, const TGraphPlot& plot, long double x
     return LogicToScreen(pass.DrawWindow.GraphArea, pass.LogicBounds, plot.XOnTop, x, y);
 }
 
-// The picture drawn on a thread of its own, waited for a generous while: a drawing that never ends
-// fails the test instead of hanging the suite (its thread is then left to the process's exit, with
-// what it draws on).
-std::optional<QImage> RenderWithin(std::chrono::seconds limit, std::unique_ptr<TGraphPlot> plot, int width, int height)
-{
-    struct Job {
-        std::unique_ptr<TGraphPlot> plot;
-        TPlotPass pass;
-        std::promise<QImage> done;
-    };
-    auto job = std::make_shared<Job>();
-    job->pass = ScreenPass(*plot, width, height);
-    job->plot = std::move(plot);
-    std::future<QImage> image = job->done.get_future();
-    std::thread([job, width, height] { job->done.set_value(Render(*job->plot, job->pass, width, height)); }).detach();
-    if (image.wait_for(limit) != std::future_status::ready)
-        return std::nullopt;
-    return image.get();
-}
-
 // Black pixels along a line of pixels strictly between two edges of the graph.
 int BlackAlong(const QImage& image, bool vertical, int at, int from, int to)
 {
@@ -163,7 +140,8 @@ TEST(PlotDrawing, TicksPointIntoTheGraphFromTheAxisSide)
 }
 
 // A range far from 0 keeps its ticks a minor step apart along the axis, drawn in no time however
-// many steps from 0 it lies. The curve keeps to the far side of the graph, off the ticks.
+// many steps from 0 it lies: the drawing walks only the tick indices of its graph's spacing, and
+// those are few. The curve keeps to the far side of the graph, off the ticks.
 TEST(PlotDrawing, TicksOfARangeFarFromZero)
 {
     struct Case {
@@ -180,19 +158,26 @@ TEST(PlotDrawing, TicksOfARangeFarFromZero)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto plot = std::make_unique<TGraphPlot>();
-        plot->Yreversed = c.yReversed;
+        TGraphPlot plot;
+        plot.Yreversed = c.yReversed;
         if (c.farOnX)
-            SetCurve(*plot, 0, {{c.at, 5}, {c.at + 10, 5}});
+            SetCurve(plot, 0, {{c.at, 5}, {c.at + 10, 5}});
         else
-            SetCurve(*plot, 0, {{5, c.at}, {5, c.at + 10}});
-        const bool xOnTop = plot->XOnTop;
-        const TPixelRect graph = ScreenPass(*plot, 800, 600).DrawWindow.GraphArea;
-        const std::optional<QImage> image = RenderWithin(std::chrono::seconds(20), std::move(plot), 800, 600);
-        ASSERT_TRUE(image) << "the drawing did not end";
+            SetCurve(plot, 0, {{5, c.at}, {5, c.at + 10}});
+        const TPlotPass pass = ScreenPass(plot, 800, 600);
+        const TPixelRect& graph = pass.DrawWindow.GraphArea;
+        // The ticks the drawing walks, as it asks for them: checked before anything is drawn, so
+        // that a walk from 0 fails here instead of drawing for ever.
+        const std::optional<TMarkSpacing> spacing =
+            GetMarkSpacing(graph, pass.LogicBounds, 6 * ScaledFontHeight(BaseHeight, plot.SizeFont), plot.Yreversed);
+        ASSERT_TRUE(spacing);
+        ASSERT_LE(spacing->Finish.x - spacing->Start.x, 100);
+        ASSERT_LE(spacing->Finish.y - spacing->Start.y, 100);
+
+        const QImage image = Render(plot, pass, 800, 600);
         // 10 over about 500 pixels: 51 ticks 0.2 apart, a tick mark every ten pixels or so.
-        const int ticks = c.farOnX ? BlackAlong(*image, false, xOnTop ? graph.Top + 2 : graph.Bottom - 2, graph.Left, graph.Right)
-                                   : BlackAlong(*image, true, graph.Left + 2, graph.Top, graph.Bottom);
+        const int ticks = c.farOnX ? BlackAlong(image, false, plot.XOnTop ? graph.Top + 2 : graph.Bottom - 2, graph.Left, graph.Right)
+                                   : BlackAlong(image, true, graph.Left + 2, graph.Top, graph.Bottom);
         EXPECT_GE(ticks, 45);
         EXPECT_LE(ticks, 60);
     }

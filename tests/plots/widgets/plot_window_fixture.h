@@ -7,14 +7,13 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
 
 #include "graph_plot.h"
+#include "next_modal_dialog.h"
 #include "plot_form.h"
 #include "plot_transform.h"
 #include "plot_windows.h"
@@ -86,17 +85,6 @@ protected:
         Move((from + to) / 2, Qt::LeftButton);
         Move(to, Qt::LeftButton);
         Release(to);
-    }
-
-    // Runs action on the modal dialog of type Dialog that the next call opens.
-    template <typename Dialog>
-    static void OnNextDialog(std::function<void(Dialog&)> action)
-    {
-        QTimer::singleShot(0, [action] {
-            auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            action(*dialog);
-        });
     }
 
     ScopedRecordingPrompter prompter;
