@@ -17,6 +17,7 @@
 #include "graph_plot.h"
 #include "layer_bands.h"
 #include "legend_box.h"
+#include "legend_fit.h"
 #include "line_colors.h"
 #include "mark_spacing.h"
 #include "marker_shapes.h"
@@ -137,6 +138,8 @@ private:
         painter_.drawText(0, ascent, text);
         painter_.restore();
     }
+
+    QFont PlotFontOf(int height, int weight) const { return HintedFont(PlotFont(height, weight), painter_); }
 
     bool TitleOnTop() const { return !plot_.UserCaption.empty() && plot_.UserCaptionOnTop; }
     bool TitleBelow() const { return !plot_.UserCaption.empty() && !plot_.UserCaptionOnTop; }
@@ -370,37 +373,49 @@ private:
         return row.Curve >= 0 && row.Curve < plot_.LineCount() && plot_.GetLines(row.Curve)->Visible;
     }
 
+    // The rows' texts in the plot's normal face at a font height.
+    TLegendText MeasureRows(const std::vector<QString>& texts, int fontHeight) const
+    {
+        const QFontMetrics metrics(fontHeight == h_ ? normal_ : PlotFontOf(fontHeight, NormalWeight), painter_.device());
+        TLegendText measures{0, metrics.height()};
+        for (const QString& text : texts)
+            measures.WidestText = std::max(measures.WidestText, metrics.horizontalAdvance(text));
+        return measures;
+    }
+
     // The legend as a box in the picture: the visible curves' rows, each with its curve's marker
-    // and its name in the row's colour.
+    // and its name in the row's colour, in as many columns and as small a type as the plotting
+    // rectangle needs to hold them all.
     void DrawLegendBox()
     {
-        painter_.setFont(normal_);
+        std::vector<QString> texts;
+        for (const TLegendRow& row : pass_.LegendRows)
+            if (RowIsVisible(row))
+                texts.push_back(QString::fromStdString(row.Text));
+        const int rows = static_cast<int>(texts.size());
+        const auto measure = [&](int fontHeight) { return MeasureRows(texts, fontHeight); };
+        const TLegendFit fit = FitLegend(area_, rows, h_, measure);
+        painter_.setFont(fit.FontHeight == h_ ? normal_ : PlotFontOf(fit.FontHeight, NormalWeight));
         const QFontMetrics metrics = painter_.fontMetrics();
-        int rows = 0;
-        int widest = 0;
-        for (const TLegendRow& row : pass_.LegendRows) {
-            if (!RowIsVisible(row))
-                continue;
-            ++rows;
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row.Text)));
-        }
-        const TLegendBox legend = LegendBoxLayout(area_, pass_.LegendPosition, pass_.WindowSize, widest,
-                                                  metrics.height(), rows);
+        const TLegendBox legend = LegendBoxLayout(area_, pass_.LegendPosition, pass_.WindowSize, fit.Text.WidestText,
+                                                  fit.Text.TextHeight, rows, fit.Columns);
         const QPen outlinePen(Qt::black, penWidth_);
         painter_.setPen(outlinePen);
         painter_.setBrush(Qt::white);
         painter_.drawRect(legend.Box.Left, legend.Box.Top, legend.Box.Right - legend.Box.Left - 1,
                           legend.Box.Bottom - legend.Box.Top - 1);
-        int y = legend.FirstRow.y;
+        int shown = 0;
         for (std::size_t r = 0; r < pass_.LegendRows.size(); ++r) {
             const TLegendRow& row = pass_.LegendRows[r];
             if (!RowIsVisible(row))
                 continue;
+            const int x = legend.FirstRow.x + shown / legend.RowsPerColumn * legend.ColumnStep;
+            const int y = legend.FirstRow.y + shown % legend.RowsPerColumn * legend.RowStep;
             painter_.setPen(outlinePen);
-            DrawMarker(QPoint(legend.FirstRow.x, y + metrics.height() / 2), row.Curve);
+            DrawMarker(QPoint(x, y + metrics.height() / 2), row.Curve);
             painter_.setPen(ColorOf(LineColor(static_cast<int>(r))));
-            DrawText(QString::fromStdString(row.Text), legend.FirstRow.x + px_ / 16, y, false);
-            y += legend.RowStep;
+            DrawText(QString::fromStdString(row.Text), x + px_ / 16, y, false);
+            ++shown;
         }
         painter_.setPen(Qt::black);
     }
