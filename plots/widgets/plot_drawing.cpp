@@ -17,6 +17,7 @@
 #include "graph_plot.h"
 #include "layer_bands.h"
 #include "legend_box.h"
+#include "legend_fit.h"
 #include "line_colors.h"
 #include "mark_spacing.h"
 #include "marker_shapes.h"
@@ -25,6 +26,7 @@
 #include "plot_transform.h"
 #include "plot_units_label.h"
 #include "soil_brushes.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -55,6 +57,15 @@ QRect PixelsOf(const TPixelRect& rect)
     return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
 }
 
+// The edges text may not cross: those of the picture, which on a printed page is the printable
+// area (captions and tick labels reach into the margins there), elsewhere Bounds.
+TPixelRect PictureOf(const QPainter& painter, const TDrawArea& area)
+{
+    if (area.PrintLegend && !area.MessedUp && painter.device() != nullptr)
+        return {0, 0, painter.device()->width(), painter.device()->height()};
+    return area.Bounds;
+}
+
 // An axis caption with the unit label of its units string, when it has one.
 QString AxisCaption(const std::string& caption, const std::string& units, int unitSystem)
 {
@@ -77,6 +88,7 @@ public:
           penWidth_((static_cast<int>(std::nearbyint(px_ / 300.0)) + 1) * plot.WidthLine),
           normal_(HintedFont(SelectPlotFont(pass.BaseFontHeight, NormalWeight, plot.SizeFont), painter)),
           bold_(HintedFont(SelectPlotFont(pass.BaseFontHeight, BoldWeight, plot.SizeFont), painter)),
+          picture_(PictureOf(painter, area_)),
           raster_(RasterTarget(painter))
     {
     }
@@ -141,39 +153,96 @@ private:
     bool TitleOnTop() const { return !plot_.UserCaption.empty() && plot_.UserCaptionOnTop; }
     bool TitleBelow() const { return !plot_.UserCaption.empty() && !plot_.UserCaptionOnTop; }
 
+    QFont PlotFontOf(int height, int weight) const { return HintedFont(PlotFont(height, weight), painter_); }
+
+    // Pixels from the start of text to the far edge of its ink or of its advance, whichever is
+    // further: a serif or a bold stroke may stand out over the advance.
+    int TextExtent(const QFont& font, const QString& text) const
+    {
+        const QFontMetrics metrics(font, painter_.device());
+        const QRect ink = metrics.boundingRect(text);
+        return std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
+    }
+
+    // The plot's bold font, or a smaller one where text is longer than room: a caption or title
+    // is set smaller, never cut at the picture's edge.
+    QFont FittedBold(const QString& text, int room) const
+    {
+        const auto widthAt = [&](int size) { return TextExtent(PlotFontOf(size, BoldWeight), text); };
+        const int height = FittedFontHeight(h_, room, widthAt);
+        return height == h_ ? bold_ : PlotFontOf(height, BoldWeight);
+    }
+
+    // The room of a text centred between first and end, a pixel of paper kept at either edge of
+    // the picture.
+    int CentredTextRoom(int first, int end, int pictureFirst, int pictureEnd) const
+    {
+        return CentredRoom((first + end) / 2, pictureFirst + 1, pictureEnd - 1);
+    }
+
+    // Bold text centred on the width of first .. end, its top at edge, or with fromBottom its
+    // bottom: set smaller, it keeps the edge that the full size has.
+    void DrawCentredLine(const QString& text, int first, int end, int edge, bool fromBottom)
+    {
+        painter_.setFont(FittedBold(text, CentredTextRoom(first, end, picture_.Left, picture_.Right)));
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const int top = InkKeptInside(text, fromBottom ? edge - metrics.height() : edge, picture_.Top, picture_.Bottom);
+        DrawText(text, (first + end - metrics.horizontalAdvance(text)) / 2, top, false);
+        painter_.setFont(bold_);
+    }
+
+    // The top of a line of text in the current font, moved from top as far as needed to keep its
+    // ink a pixel of paper inside the picture's edges first .. end - 1 across the line: a comma
+    // or a parenthesis reaches below the font's descent and would be cut at the picture's edge.
+    int InkKeptInside(const QString& text, int top, int first, int end) const
+    {
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const QRect ink = metrics.tightBoundingRect(text);
+        const int inkTop = metrics.ascent() + ink.top();
+        const int inkHeight = ink.height();
+        return KeptWithin(top + inkTop, inkHeight, first + 1, end - 1) - inkTop;
+    }
+
     void DrawTitle()
     {
         if (plot_.UserCaption.empty())
             return;
-        const QString title = QString::fromStdString(plot_.UserCaption);
-        const QFontMetrics metrics = painter_.fontMetrics();
         const TPixelRect& bounds = area_.Bounds;
-        DrawText(title, (bounds.Left + bounds.Right - metrics.horizontalAdvance(title)) / 2,
-                 plot_.UserCaptionOnTop ? bounds.Top : bounds.Bottom - metrics.height(), false);
+        DrawCentredLine(QString::fromStdString(plot_.UserCaption), bounds.Left, bounds.Right,
+                        plot_.UserCaptionOnTop ? bounds.Top : bounds.Bottom, !plot_.UserCaptionOnTop);
     }
 
     // The y caption, upward, centred on the height of Bounds (or of the graph in a saved bitmap
     // of the three-graph layout).
     void DrawYCaption(const QString& caption, int x, bool centreOnGraph)
     {
+        // Centred on the graph, the caption starts half a text height below its middle and reads
+        // up from there to the picture's top at most.
+        const TPixelRect& graph = area_.GraphArea;
+        const int room =
+            centreOnGraph
+                ? (graph.Top + graph.Bottom + QFontMetrics(bold_, painter_.device()).height()) / 2 - picture_.Top - 1
+                : CentredTextRoom(area_.Bounds.Top, area_.Bounds.Bottom, picture_.Top, picture_.Bottom);
+        painter_.setFont(FittedBold(caption, room));
         const QFontMetrics metrics = painter_.fontMetrics();
         const int width = metrics.horizontalAdvance(caption);
         const int y = centreOnGraph ? (area_.GraphArea.Top + area_.GraphArea.Bottom + metrics.height()) / 2
                                     : (area_.Bounds.Top + area_.Bounds.Bottom + width) / 2;
-        DrawText(caption, x, y, true);
+        // Turned upward, the line's top is its left edge.
+        DrawText(caption, InkKeptInside(caption, x, picture_.Left, picture_.Right), y, true);
+        painter_.setFont(bold_);
     }
 
     void DrawCaptions()
     {
         painter_.setFont(bold_);
         painter_.setPen(Qt::black);
-        const QFontMetrics metrics = painter_.fontMetrics();
         const TPixelRect& bounds = area_.Bounds;
         const QString xCaption = AxisCaption(plot_.XCaption, plot_.XUnits, plot_.Units());
         const int titleRoom = h_ / 8 + h_;
-        const int top = plot_.XOnTop ? bounds.Top + (TitleOnTop() ? titleRoom : 0)
-                                     : bounds.Bottom - metrics.height() - (TitleBelow() ? titleRoom : 0);
-        DrawText(xCaption, (bounds.Left + bounds.Right - metrics.horizontalAdvance(xCaption)) / 2, top, false);
+        const int edge = plot_.XOnTop ? bounds.Top + (TitleOnTop() ? titleRoom : 0)
+                                      : bounds.Bottom - (TitleBelow() ? titleRoom : 0);
+        DrawCentredLine(xCaption, bounds.Left, bounds.Right, edge, !plot_.XOnTop);
         DrawTitle();
         DrawYCaption(AxisCaption(plot_.YCaption, plot_.YUnits, plot_.Units()), bounds.Left, false);
     }
@@ -183,7 +252,6 @@ private:
         painter_.setFont(bold_);
         painter_.setPen(Qt::black);
         DrawTitle();
-        const QFontMetrics metrics = painter_.fontMetrics();
         const TPixelRect& bounds = area_.Bounds;
         const TPixelRect* areas[] = {&area_.GraphArea1, &area_.GraphArea2, &area_.GraphArea3};
         const QString xCaptions[] = {AxisCaption(plot_.XCaption, plot_.XUnits, plot_.Units()),
@@ -192,12 +260,10 @@ private:
         const QString yCaptions[] = {AxisCaption(plot_.YCaption, plot_.YUnits, plot_.Units()),
                                      AxisCaption(plot_.YCaption2, plot_.YUnits2, plot_.Units()),
                                      AxisCaption(plot_.YCaption3, plot_.YUnits3, plot_.Units())};
-        const int top = plot_.XOnTop ? bounds.Top + py_ / 16 + (TitleOnTop() ? py_ / 4 : 0)
-                                     : bounds.Bottom - py_ / 16 - metrics.height() - (TitleBelow() ? py_ / 4 : 0);
-        for (int k = 0; k < 3; ++k) {
-            const TPixelRect& graph = *areas[k];
-            DrawText(xCaptions[k], (graph.Left + graph.Right - metrics.horizontalAdvance(xCaptions[k])) / 2, top, false);
-        }
+        const int edge = plot_.XOnTop ? bounds.Top + py_ / 16 + (TitleOnTop() ? py_ / 4 : 0)
+                                      : bounds.Bottom - py_ / 16 - (TitleBelow() ? py_ / 4 : 0);
+        for (int k = 0; k < 3; ++k)
+            DrawCentredLine(xCaptions[k], areas[k]->Left, areas[k]->Right, edge, !plot_.XOnTop);
         for (int k = 0; k < 3; ++k)
             DrawYCaption(yCaptions[k], areas[k]->Left - px_ / 8 - 2 * h_, area_.MessedUp);
     }
@@ -231,7 +297,10 @@ private:
                     painter_.setPen(tickPen);
                     const QString label = QString::fromStdString(FormatGeneralPlot(value, 4, 2, separator));
                     const int top = plot_.XOnTop ? graph.Top - metrics.height() - py_ / 32 : graph.Bottom + py_ / 16;
-                    DrawText(label, x - metrics.horizontalAdvance(label) / 2, top, false);
+                    const int width = metrics.horizontalAdvance(label);
+                    // The labels of the last ticks are centred on them unless that cuts them at
+                    // the picture's edge: then they stand just inside it.
+                    DrawText(label, KeptWithin(x - width / 2, width, picture_.Left + 1, picture_.Right - 1), top, false);
                 }
                 painter_.setPen(tickPen);
                 const int tick = py_ / 16;
@@ -253,7 +322,10 @@ private:
                     painter_.drawLine(graph.Left, y, graph.Right, y);
                     painter_.setPen(tickPen);
                     const QString label = QString::fromStdString(FormatGeneralPlot(value, 4, 2, separator));
-                    DrawText(label, graph.Left - metrics.height() - px_ / 32, y + metrics.horizontalAdvance(label) / 2, true);
+                    const int width = metrics.horizontalAdvance(label);
+                    // Read upward, the label ends half its width above the tick.
+                    const int top = KeptWithin(y + width / 2 - width, width, picture_.Top + 1, picture_.Bottom - 1);
+                    DrawText(label, graph.Left - metrics.height() - px_ / 32, top + width, true);
                 }
                 painter_.setPen(tickPen);
                 painter_.drawLine(graph.Left, y, graph.Left + px_ / 16 - 1, y);
@@ -370,37 +442,49 @@ private:
         return row.Curve >= 0 && row.Curve < plot_.LineCount() && plot_.GetLines(row.Curve)->Visible;
     }
 
+    // The rows' texts in the plot's normal face at a font height.
+    TLegendText MeasureRows(const std::vector<QString>& texts, int fontHeight) const
+    {
+        const QFontMetrics metrics(fontHeight == h_ ? normal_ : PlotFontOf(fontHeight, NormalWeight), painter_.device());
+        TLegendText measures{0, metrics.height()};
+        for (const QString& text : texts)
+            measures.WidestText = std::max(measures.WidestText, metrics.horizontalAdvance(text));
+        return measures;
+    }
+
     // The legend as a box in the picture: the visible curves' rows, each with its curve's marker
-    // and its name in the row's colour.
+    // and its name in the row's colour, in as many columns and as small a type as the plotting
+    // rectangle needs to hold them all.
     void DrawLegendBox()
     {
-        painter_.setFont(normal_);
+        std::vector<QString> texts;
+        for (const TLegendRow& row : pass_.LegendRows)
+            if (RowIsVisible(row))
+                texts.push_back(QString::fromStdString(row.Text));
+        const int rows = static_cast<int>(texts.size());
+        const auto measure = [&](int fontHeight) { return MeasureRows(texts, fontHeight); };
+        const TLegendFit fit = FitLegend(area_, rows, h_, measure);
+        painter_.setFont(fit.FontHeight == h_ ? normal_ : PlotFontOf(fit.FontHeight, NormalWeight));
         const QFontMetrics metrics = painter_.fontMetrics();
-        int rows = 0;
-        int widest = 0;
-        for (const TLegendRow& row : pass_.LegendRows) {
-            if (!RowIsVisible(row))
-                continue;
-            ++rows;
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row.Text)));
-        }
-        const TLegendBox legend = LegendBoxLayout(area_, pass_.LegendPosition, pass_.WindowSize, widest,
-                                                  metrics.height(), rows);
+        const TLegendBox legend = LegendBoxLayout(area_, pass_.LegendPosition, pass_.WindowSize, fit.Text.WidestText,
+                                                  fit.Text.TextHeight, rows, fit.Columns);
         const QPen outlinePen(Qt::black, penWidth_);
         painter_.setPen(outlinePen);
         painter_.setBrush(Qt::white);
         painter_.drawRect(legend.Box.Left, legend.Box.Top, legend.Box.Right - legend.Box.Left - 1,
                           legend.Box.Bottom - legend.Box.Top - 1);
-        int y = legend.FirstRow.y;
+        int shown = 0;
         for (std::size_t r = 0; r < pass_.LegendRows.size(); ++r) {
             const TLegendRow& row = pass_.LegendRows[r];
             if (!RowIsVisible(row))
                 continue;
+            const int x = legend.FirstRow.x + shown / legend.RowsPerColumn * legend.ColumnStep;
+            const int y = legend.FirstRow.y + shown % legend.RowsPerColumn * legend.RowStep;
             painter_.setPen(outlinePen);
-            DrawMarker(QPoint(legend.FirstRow.x, y + metrics.height() / 2), row.Curve);
+            DrawMarker(QPoint(x, y + metrics.height() / 2), row.Curve);
             painter_.setPen(ColorOf(LineColor(static_cast<int>(r))));
-            DrawText(QString::fromStdString(row.Text), legend.FirstRow.x + px_ / 16, y, false);
-            y += legend.RowStep;
+            DrawText(QString::fromStdString(row.Text), x + px_ / 16, y, false);
+            ++shown;
         }
         painter_.setPen(Qt::black);
     }
@@ -467,6 +551,7 @@ private:
     const int penWidth_;
     const QFont normal_;
     const QFont bold_;
+    const TPixelRect picture_;
     // The image drawn on, when markers can be written into its pixels.
     QImage* const raster_;
     std::array<std::optional<TMarkerStamp>, 10> stamps_;

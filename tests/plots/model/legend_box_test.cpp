@@ -50,3 +50,19 @@ TEST(LegendBoxLayout, KeptWholeInsideTheGraph)
         EXPECT_EQ(legend.FirstRow, (TPixelPoint{c.box.Left + 6, c.box.Top + 3})) << c.what;
     }
 }
+
+// Five rows in two columns: three down the first, two down the second, which starts a marker's
+// and a gap's sixteenth of an inch each right of the first column's widest text.
+TEST(LegendBoxLayout, ColumnsShareTheRowsEvenly)
+{
+    TDrawArea area;
+    area.GraphArea = {41, 41, 769, 569};
+    area.PixelsPerInch = {96, 96};
+    const TLegendBox legend = LegendBoxLayout(area, {100, 100}, {800, 600}, 70, 16, 5, 2);
+    EXPECT_EQ(legend.RowsPerColumn, 3);
+    EXPECT_EQ(legend.ColumnStep, 70 + 12);
+    EXPECT_EQ(legend.RowStep, 19);
+    const int left = 41 + 728 * 100 / 800;
+    const int top = 41 + 528 * 100 / 600;
+    EXPECT_EQ(legend.Box, (TPixelRect{left, top, left + 70 + 18 + 82, top + 19 * 3 + 3}));
+}

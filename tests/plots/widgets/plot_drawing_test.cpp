@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,65 @@ int BlackAlong(const QImage& image, bool vertical, int at, int from, int to)
         count += (vertical ? At(image, at, k) : At(image, k, at)) == Black;
     return count;
 }
+
+// A picture drawn with paper all round it: what would be cut at the picture's edge shows on the
+// paper. Returns the ink (anything not white) outside the picture or on its outermost pixels.
+int InkAtOrBeyondTheEdge(const TGraphPlot& plot, const TPlotPass& pass, QImage* picture = nullptr)
+{
+    constexpr int Paper = 100;
+    const TPixelRect& bounds = pass.DrawWindow.Bounds;
+    QImage image(bounds.Right + 2 * Paper, bounds.Bottom + 2 * Paper, QImage::Format_RGB32);
+    image.fill(White);
+    {
+        QPainter painter(&image);
+        painter.translate(Paper, Paper);
+        DrawPlot(painter, plot, pass);
+    }
+    const QRect inside(Paper + 1, Paper + 1, bounds.Right - 2, bounds.Bottom - 2);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += !inside.contains(x, y) && At(image, x, y) != White ? 1 : 0;
+    if (picture != nullptr)
+        *picture = image.copy(Paper, Paper, bounds.Right, bounds.Bottom);
+    return ink;
+}
+
+// The columns of rows top .. bottom - 1 that hold ink: from the first to the last.
+int InkSpan(const QImage& image, int top, int bottom)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (At(image, x, y) != White) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last < first ? 0 : last - first + 1;
+}
+
+// A t-z plot saved at 6 by 4 inches and 72 pixels per inch.
+TPlotPass SmallBitmapPass(const TGraphPlot& plot)
+{
+    TPlotPass pass = ScreenPass(plot, 432, 288);
+    pass.BaseFontHeight = BaseFontHeight(72);
+    pass.DrawWindow = BitmapLayout(plot, 432, 288, ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont), {72, 72});
+    return pass;
+}
+
+void TzPlot(TGraphPlot& plot)
+{
+    plot.XOnTop = false;
+    plot.XCaption = "Displacement, z";
+    plot.XUnits = "L";
+    plot.YCaption = "Unit Load Transfer, t";
+    plot.YUnits = "F/L^2";
+    SetCurve(plot, 0, {{0, 0}, {0.08L, 1.2L}, {0.3L, 1.5L}});
+}
+
+constexpr char LongTitle[] =
+    "Settlement of test pile 3 at the north abutment of the river bridge, t-z curves by depth below the pile head";
 
 }  // namespace
 
@@ -518,4 +578,49 @@ TEST(PlotDrawing, PrintedPageKeepsEdgeLabelsAndFrame)
     EXPECT_GT(beyond, 0) << "the right half of the last x label";
     EXPECT_EQ(At(image, graph.Right, (graph.Top + graph.Bottom) / 2), Black);
     EXPECT_EQ(At(image, (graph.Left + graph.Right) / 2, graph.Bottom), Black);
+}
+
+// Long titles and captions and type set four times larger are made smaller or moved in until
+// every text lies whole inside a small bitmap, clear of its edge.
+TEST(PlotDrawing, TextLiesWholeInsideASmallBitmap)
+{
+    struct Case {
+        const char* what;
+        int sizeFont;
+        const char* title;
+        bool titleOnTop;
+        const char* xCaption;
+        bool xOnTop;
+    };
+    const Case cases[] = {
+        {"a long title above", 10, LongTitle, true, "Displacement, z", false},
+        {"a long title below", 10, LongTitle, false, "Displacement, z", false},
+        {"a long x caption", 10, "", true, LongTitle, false},
+        {"a long x caption on top", 10, "", true, LongTitle, true},
+        {"type four times larger", 40, "", true, "Displacement, z", false},
+        {"type four times larger with a title", 40, "Pile 3", true, "Displacement, z", true},
+    };
+    for (const Case& c : cases) {
+        TGraphPlot plot;
+        TzPlot(plot);
+        plot.SizeFont = c.sizeFont;
+        plot.UserCaption = c.title;
+        plot.UserCaptionOnTop = c.titleOnTop;
+        plot.XCaption = c.xCaption;
+        plot.XOnTop = c.xOnTop;
+        EXPECT_EQ(InkAtOrBeyondTheEdge(plot, SmallBitmapPass(plot)), 0) << c.what;
+    }
+}
+
+// A title too long for the picture is set smaller, not cut: it still spans nearly its width.
+TEST(PlotDrawing, ALongTitleSpansThePicture)
+{
+    TGraphPlot plot;
+    TzPlot(plot);
+    plot.UserCaption = LongTitle;
+    plot.UserCaptionOnTop = true;
+    const TPlotPass pass = SmallBitmapPass(plot);
+    QImage picture;
+    InkAtOrBeyondTheEdge(plot, pass, &picture);
+    EXPECT_GT(InkSpan(picture, 0, pass.DrawWindow.GraphArea.Top - 2), 432 * 9 / 10);
 }

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw_layout.h"
@@ -123,19 +125,29 @@ QRect PixelsOf(const TPixelRect& rect)
     return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
 }
 
+// The picture saved into file at the format dialog's 6 by 4 inches and 72 pixels per inch, read
+// back.
+QImage SavedAtSixByFourInches(const TGraphPlot& plot, const TPlotForm& form, const QString& file)
+{
+    QImage bitmap(432, 288, QImage::Format_RGB32);
+    SavePlotBitmap(bitmap, 72, TColorDepth::TrueColor, file, plot, form.CurrentPass());
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// The plotting rectangle of that picture.
+QRect GraphAtSixByFourInches(const TGraphPlot& plot)
+{
+    return PixelsOf(
+        BitmapLayout(plot, 432, 288, ScaledFontHeight(BaseFontHeight(72), plot.SizeFont), {72, 72}).GraphArea);
+}
+
 }  // namespace
 
 TEST_F(PlotLegendBoxOutputTest, EveryRowOfASixByFourInchBitmapAtSeventyTwoPixelsPerInch)
 {
-    const QString file = dir.filePath("plot.png");
-    QImage bitmap(432, 288, QImage::Format_RGB32);
-    SavePlotBitmap(bitmap, 72, TColorDepth::TrueColor, file, plot, form->CurrentPass());
-    const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QImage saved = SavedAtSixByFourInches(plot, *form, dir.filePath("plot.png"));
     ASSERT_EQ(saved.size(), QSize(432, 288));
-    const TDrawArea layout =
-        BitmapLayout(plot, 432, 288, ScaledFontHeight(BaseFontHeight(72), plot.SizeFont), {72, 72});
-    const QRect graph = PixelsOf(layout.GraphArea);
-    ExpectEveryRowWhole(saved, graph);
+    ExpectEveryRowWhole(saved, GraphAtSixByFourInches(plot));
 }
 
 TEST_F(PlotLegendBoxOutputTest, EveryRowOfAPrintedPage)
@@ -160,4 +172,83 @@ TEST_F(PlotLegendBoxOutputTest, EveryRowOfAPrintedPage)
     // One-inch margins: the frame's right and bottom edges at 7.5 and 10 in, its left edge the
     // y caption room inside the left margin.
     ExpectEveryRowWhole(page, QRect(QPoint(143, 100), QPoint(750, 1000)));
+}
+
+namespace {
+
+// A t-z plot of 30 curves, of which the window shows the first 20, crowded into the left tenth of
+// the graph by the 30th, which it does not show but which stretches the x range; the rows are
+// named alike, so each takes as many pixels as the next.
+class PlotLegendBoxTwentyRowsTest : public testing::Test {
+protected:
+    static constexpr int Curves = 30;
+    static constexpr int Rows = 20;
+
+    PlotLegendBoxTwentyRowsTest()
+    {
+        InstallPlotWindows(nullptr);
+        plot.Caption = "t-z Curves";
+        plot.XCaption = "Displacement, z";
+        plot.XUnits = "L";
+        plot.YCaption = "Unit Load Transfer, t";
+        plot.YUnits = "F/L^2";
+        plot.XOnTop = false;
+        plot.SetLineCount(Curves);
+        plot.SetCount(2);
+        for (int i = 0; i < Curves; ++i) {
+            plot.GetData(i, 0) = {0, 0};
+            plot.GetData(i, 1) = {0.1L, static_cast<long double>(i + 1)};
+            plot.GetLines(i)->SetLineName(std::to_string(i + 10) + ".5 in");
+        }
+        plot.GetData(Curves - 1, 1) = {1, 1};
+        plot.Show();
+        form = dynamic_cast<TPlotForm*>(plot.Form());
+        form->showNormal();
+        form->resize(900, 700);
+        form->FormResize(true);
+    }
+    ~PlotLegendBoxTwentyRowsTest() override
+    {
+        plot.Hide();
+        InstallPlotWindowHost(nullptr);
+    }
+
+    QTemporaryDir dir;
+    TGraphPlot plot;
+    TPlotForm* form = nullptr;
+};
+
+}  // namespace
+
+// Saved at the format dialog's 6 by 4 inches and 72 pixels per inch the box of 20 rows is taller
+// than the graph: every row's coloured name still lies whole inside the graph, clear of its frame.
+// Slot 0 is the black of text and frames and the greys of slots 10, 12, 13 and 14 are the edges
+// of smoothed black text, so the rows of the other colours are counted.
+TEST_F(PlotLegendBoxTwentyRowsTest, EveryRowInsideTheGraphOfASixByFourInchBitmap)
+{
+    ASSERT_EQ(static_cast<int>(form->Legend->Rows().size()), Rows);
+    const QImage saved = SavedAtSixByFourInches(plot, *form, dir.filePath("plot.png"));
+    ASSERT_EQ(saved.size(), QSize(432, 288));
+    // Inside the frame.
+    const QRect graph = GraphAtSixByFourInches(plot).adjusted(1, 1, -1, -1);
+
+    const std::vector<int> rowSlots{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16};
+    std::vector<int> perRow;
+    int outside = 0;
+    for (int slot : rowSlots) {
+        int count = 0;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = graph.left() + graph.width() / 5; x < saved.width(); ++x)
+                if (TintedBySlot(saved.pixel(x, y), slot)) {
+                    ++count;
+                    outside += graph.contains(x, y) ? 0 : 1;
+                }
+        const int rowsOfSlot = (Rows - 1 - slot) / 17 + 1;  // slots 1 and 2 also colour rows 18 and 19
+        perRow.push_back(count / rowsOfSlot);
+    }
+    EXPECT_EQ(outside, 0) << "coloured pixels of legend rows outside the graph";
+    const int fewest = *std::min_element(perRow.begin(), perRow.end());
+    const int most = *std::max_element(perRow.begin(), perRow.end());
+    EXPECT_GT(fewest, 10);
+    EXPECT_GE(fewest, most / 2) << "a row cut short";
 }
