@@ -164,7 +164,9 @@ void TMainForm::SetDataChanged(bool changed)
 
 bool TMainForm::DeactivateActiveChild()
 {
-    return Deactivate(fWorkspace->activeSubWindow());
+    // While another program holds the activation (the user drags a file from it, say) no child
+    // is active, yet the one he left keeps his entry: it is the current one.
+    return Deactivate(fWorkspace->currentSubWindow());
 }
 
 void TMainForm::showEvent(QShowEvent* event)

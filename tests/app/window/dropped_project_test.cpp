@@ -72,20 +72,29 @@ protected:
         return enter.isAccepted();
     }
 
-    // The user drags the file from a file manager, which holds the activation while he does, and
-    // drops it on the window.
+    // The user goes from the program to a file manager, drags the file from there and drops it
+    // on the window.
     void DropFromAnotherProgram(const std::string& path)
     {
-        QWidget fileManager;
-        fileManager.show();
-        fileManager.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fileManager));
+        fWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fWindow.get()));
+        LoseTheActivationToAnotherProgram();
+        ASSERT_EQ(fWindow->Workspace().activeSubWindow(), nullptr);
         const std::unique_ptr<QMimeData> data = Files(path);
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         Deliver(enter);
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         Deliver(drop);
         Settle();
+    }
+
+    // What the program is told when another program takes the activation: none of its windows
+    // is active any more, nor is any child window of the workspace.
+    static void LoseTheActivationToAnotherProgram()
+    {
+        QApplication::setActiveWindow(nullptr);
+        QEvent deactivate(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &deactivate);
     }
 
     static void TypeInto(QLineEdit* field, const QString& text)
