@@ -93,8 +93,10 @@ bool SaveForRun(TProgramData& project, IAnalysisRunWindow& window, IUserFeedback
         } else {
             project.Save();
         }
-    } catch (const std::exception&) {
-        feedback.Plain("An error occured during saving");
+    } catch (const std::exception& error) {
+        // The save's own text names the file and the system's reason, as the Save command shows
+        // it; nothing on disk is computed in its place.
+        feedback.Plain(std::string("An error occured during saving\n") + error.what() + " No analysis was run.");
         return false;
     }
     return project.FileName() != NewProjectFileName && !IsRunFileName(project.FileName());

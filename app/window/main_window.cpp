@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -51,18 +52,32 @@ QString MenuText(const std::string& text)
     return QString::fromStdString(text).replace('&', QStringLiteral("&&"));
 }
 
-// The first local file among the dropped ones; empty when none. Only a regular file is a project:
-// a folder or a device named like one is not, and reading a pipe would never end.
-QString FirstDroppedFile(const QMimeData* data)
+// The first project file among the dragged ones; empty when none. A project is a regular local
+// file of one of the kinds the program reads: a folder or a device named like one is not, and
+// reading a pipe would never end.
+QString FirstDraggedProject(const QMimeData* data)
 {
     if (data == nullptr)
         return {};
     for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const std::string name = QFileInfo(url.toLocalFile()).absoluteFilePath().toStdString();
         std::error_code notThere;
-        if (url.isLocalFile() && std::filesystem::is_regular_file(url.toLocalFile().toStdString(), notThere))
-            return url.toLocalFile();
+        if (ProjectFormatVersion(name) != 0 && std::filesystem::is_regular_file(name, notThere))
+            return QString::fromStdString(name);
     }
     return {};
+}
+
+// A drag is taken only when it carries a project, so that the pointer tells the user whether the
+// files can be dropped.
+void TakeDragOfProject(QDropEvent& event)
+{
+    if (FirstDraggedProject(event.mimeData()).isEmpty())
+        event.ignore();
+    else
+        event.acceptProposedAction();
 }
 
 // The child's deactivation handler; false when it refused its pending entry.
@@ -149,7 +164,9 @@ void TMainForm::SetDataChanged(bool changed)
 
 bool TMainForm::DeactivateActiveChild()
 {
-    return Deactivate(fWorkspace->activeSubWindow());
+    // While another program holds the activation (the user drags a file from it, say) no child
+    // is active, yet the one he left keeps his entry: it is the current one.
+    return Deactivate(fWorkspace->currentSubWindow());
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -197,20 +214,24 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!FirstDroppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    TakeDragOfProject(*event);
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    TakeDragOfProject(*event);
 }
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    const QString file = FirstDroppedFile(event->mimeData());
-    if (file.isEmpty())
+    const QString file = FirstDraggedProject(event->mimeData());
+    if (file.isEmpty()) {
+        event->ignore();
         return;
+    }
     event->acceptProposedAction();
-    RunGuarded([&] {
-        if (SaveChangesPrompt())
-            OpenByExtension(QFileInfo(file).absoluteFilePath().toStdString());
-    });
+    // A dropped project opens as a recent one does from the File menu.
+    RunCommand([&] { OpenProjectFile(file.toStdString()); });
 }
 
 void TMainForm::Adopt(QWidget& window)
@@ -310,7 +331,13 @@ void TMainForm::FileMenuClick()
 void TMainForm::MyFilePopupHandler(int index)
 {
     const std::string fileName = fRecentFiles.PrevFile()[static_cast<std::size_t>(index)];
-    if (!fileName.empty() && SaveChangesPrompt())
+    if (!fileName.empty())
+        OpenProjectFile(fileName);
+}
+
+void TMainForm::OpenProjectFile(const std::string& fileName)
+{
+    if (SaveChangesPrompt())
         OpenByExtension(fileName);
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 #include "analysis_run.h"
@@ -69,6 +70,10 @@ public:
     // leaves it. False when the child refused its entry (it has said why and stays in front).
     // A child window tells so by ignoring the deactivation event it is sent.
     bool DeactivateActiveChild();
+    // Runs a command of the user's as the menus and the toolbar run theirs: the active child
+    // first commits its pending entry, and a refused entry stops the command; a failure is shown
+    // instead of leaving the handler.
+    void RunCommand(const std::function<void()>& command);
 
     // The file commands. Save and Save As return whether the project is now on disk.
     void FileNewClick();
@@ -128,6 +133,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -147,6 +153,9 @@ private:
     // Opens a file by its extension as the command line, a recent file or a dropped file does;
     // a file of another extension is not opened. False when nothing was opened.
     bool OpenByExtension(const std::string& fileName);
+    // A recent or a dropped project: opened by its extension once the changed project is saved
+    // or given up.
+    void OpenProjectFile(const std::string& fileName);
     void UpdateCaption();
     void UpdatePrevFile(const std::string& fileName);
     void ReadSettings();

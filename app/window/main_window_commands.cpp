@@ -21,17 +21,11 @@
 
 namespace {
 
-// A command runs through this, from a menu, the toolbar or a shortcut alike: the active child
-// first commits its pending entry, and a refused entry stops the command; a failure is shown
-// instead of leaving the handler.
+// A menu item, a toolbar button or a shortcut runs its command alike.
 void Connect(TMainForm& window, QAction* action, std::function<void()> command)
 {
-    QObject::connect(action, &QAction::triggered, &window, [&window, command = std::move(command)] {
-        RunGuarded([&] {
-            if (window.DeactivateActiveChild())
-                command();
-        });
-    });
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, command = std::move(command)] { window.RunCommand(command); });
 }
 
 void ConnectMenuOpening(TMainForm& window, QMenu* menu, std::function<void()> handler)
@@ -52,6 +46,14 @@ void Check(std::initializer_list<std::pair<QAction*, bool>> states)
 }
 
 }  // namespace
+
+void TMainForm::RunCommand(const std::function<void()>& command)
+{
+    RunGuarded([&] {
+        if (DeactivateActiveChild())
+            command();
+    });
+}
 
 void TMainForm::ConnectCommands()
 {

@@ -288,7 +288,9 @@ TEST_F(AnalysisRun, FailedSaveStopsTheRunWithItsMessage)
     project.SetFileName(projectFile);
     Run();
 
-    EXPECT_EQ(feedback.messages, std::vector<std::string>{"An error occured during saving"});
+    EXPECT_EQ(feedback.messages, std::vector<std::string>{"An error occured during saving\nThe file " + projectFile
+                                                          + " cannot be saved: No such file or directory. No "
+                                                            "analysis was run."});
     EXPECT_FALSE(duringCall.called);
     EXPECT_TRUE(window.calls.empty());
     EXPECT_FALSE(fs::exists(folder.File("names.dat")));

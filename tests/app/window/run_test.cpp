@@ -226,15 +226,59 @@ TEST_F(RunTest, AfterARunTheTzCurvesAreNamedAsWhenTheProjectIsOpened)
     EXPECT_NE(afterRun.find(','), std::string::npos) << afterRun;
 }
 
-TEST_F(RunTest, AFailedSaveStopsTheRun)
+// A save that fails stops the run, and the user learns which file could not be written and why,
+// in the words the Save command uses, and that nothing was computed.
+TEST_F(RunTest, AFailedSaveStopsTheRunAndSaysWhichFileAndWhy)
 {
-    TMainForm& window = Start();
-    fs::create_directories(Project("taken.qv4d"));
-    fPrompter->nextFileName = QString::fromStdString(Project("taken.qv4d"));
-    window.Menus().CompRun->trigger();
-    EXPECT_EQ(fPrompter->messages, QStringList{"An error occured during saving"});
-    EXPECT_FALSE(fs::exists(Project("names.dat")));
-    EXPECT_FALSE(fs::exists(Project("taken.qv4o")));
+    struct Case {
+        const char* name;
+        // Prepares the started program so that the save before the run fails; the file it tries.
+        std::function<std::string()> prepare;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Save As onto a folder",
+         [this] {
+             fs::create_directories(Project("taken.qv4d"));
+             fPrompter->nextFileName = QString::fromStdString(Project("taken.qv4d"));
+             return Project("taken.qv4d");
+         },
+         "Is a directory"},
+        {"project folder deleted",
+         [this] {
+             fs::create_directories(Project("gone"));
+             fPrompter->nextFileName = QString::fromStdString(Project("gone/pile.qv4d"));
+             EXPECT_TRUE(fWindow->FileSaveClick());
+             fs::remove_all(Project("gone"));
+             return Project("gone/pile.qv4d");
+         },
+         "No such file or directory"},
+        {"project folder replaced by a file",
+         [this] {
+             fs::create_directories(Project("replaced"));
+             fPrompter->nextFileName = QString::fromStdString(Project("replaced/pile.qv4d"));
+             EXPECT_TRUE(fWindow->FileSaveClick());
+             fs::remove_all(Project("replaced"));
+             std::ofstream(Project("replaced")) << "not a folder";
+             return Project("replaced/pile.qv4d");
+         },
+         "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMainForm& window = Start();
+        window.Tables().D2.SetChanged(true);
+        const std::string file = c.prepare();
+        fPrompter->messages.clear();
+
+        window.Menus().CompRun->trigger();
+
+        EXPECT_EQ(fPrompter->messages.join("|").toStdString(),
+                  "An error occured during saving\nThe file " + file + " cannot be saved: " + c.reason
+                      + ". No analysis was run.");
+        EXPECT_FALSE(fs::exists(fs::path(file).replace_filename("names.dat")));
+        EXPECT_FALSE(fs::exists(fs::path(file).replace_extension(".qv4o")));
+    }
 }
 
 TEST_F(RunTest, ACancelledSaveAsEndsTheRunWithoutAWord)
