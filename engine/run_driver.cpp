@@ -87,6 +87,51 @@ std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, Run
     return {};
 }
 
+// Reads the project, builds the curves and solves for the tip movements and head loads, writing
+// the report and the plot data as it goes; a condition that stops the run ends the report.
+void computeRun(RunFiles& files, EngineState& s, std::int32_t& status)
+{
+    try {
+        ProjectReader reader(files.project);
+        ReadPileAndCurveRecords(reader, s, files.report);
+        BuildCurves(s, files.report, files.plot, status);
+        if (status > 0)
+            return;
+        ReadLoadingRecords(reader, s, files.report);
+        CheckTipCurve(s);
+        SolveTipMovements(s, files.report, files.plot);
+        if (s.NLOAD > 0) {
+            EstimateStartTipMovements(s);
+            SolveAppliedLoads(s, files.report, files.plot);
+        }
+    } catch (const RunStop& stop) {
+        WriteRunStop(files.report, stop);
+        std::fprintf(stderr, "  %s\n", stop.message.c_str());
+        status = stop.status;
+    }
+}
+
+// A result file that did not get all of its content (a full disk, a file-size limit) holds no
+// result: the run then fails as a file error, told in the report while the report itself can
+// still take it, and on the console.
+void checkResultsWritten(const RunFiles& files, const ExchangeFile& exchange, std::int32_t& status)
+{
+    const std::pair<std::FILE*, std::string> results[] = {
+        {files.plot, "The plot-data file " + exchange.plotPath},
+        {files.report, "The report file " + exchange.reportPath},
+    };
+    for (const auto& [file, named] : results) {
+        const int error = flushResultFile(file);
+        if (error == 0)
+            continue;
+        const RunStop stop{QuarvoStatusFileError, named + " cannot be written: " + std::strerror(error) + "."};
+        if (file != files.report)
+            WriteRunStop(files.report, stop);
+        std::fprintf(stderr, "  %s\n", stop.message.c_str());
+        status = stop.status;
+    }
+}
+
 }  // namespace
 
 void RunPileAnalysis(std::int32_t& status)
@@ -116,24 +161,8 @@ void RunPileAnalysis(std::int32_t& status)
     }
     std::fputs("\n\n\n         COMPUTATION IS PROCEEDING.......\n", stderr);
 
-    try {
-        ProjectReader reader(files.project);
-        ReadPileAndCurveRecords(reader, s, files.report);
-        BuildCurves(s, files.report, files.plot, status);
-        if (status > 0)
-            return;
-        ReadLoadingRecords(reader, s, files.report);
-        CheckTipCurve(s);
-        SolveTipMovements(s, files.report, files.plot);
-        if (s.NLOAD > 0) {
-            EstimateStartTipMovements(s);
-            SolveAppliedLoads(s, files.report, files.plot);
-        }
-    } catch (const RunStop& stop) {
-        WriteRunStop(files.report, stop);
-        std::fprintf(stderr, "  %s\n", stop.message.c_str());
-        status = stop.status;
-    }
+    computeRun(files, s, status);
+    checkResultsWritten(files, exchange, status);
 }
 
 }  // namespace engine

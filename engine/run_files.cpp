@@ -77,6 +77,16 @@ bool isProjectFile(const std::string& output, const std::string& project)
            && outputStatus.st_ino == projectStatus.st_ino;
 }
 
+int flushResultFile(std::FILE* file)
+{
+    if (!file)
+        return 0;
+    errno = 0;
+    if (std::fflush(file) != 0 || std::ferror(file))
+        return errno != 0 ? errno : EIO;
+    return 0;
+}
+
 void UseLargeBuffers(RunFiles& files)
 {
     // Static, like the rest of the engine's storage: nothing is allocated while a run goes on.

@@ -32,6 +32,10 @@ std::FILE* openRunNotesFile(const std::string& path);
 // destroy the project.
 bool isProjectFile(const std::string& output, const std::string& project);
 
+// Writes out what a result file (report or plot data) still holds. 0, or the system's error when
+// some of its content never reached the file (a full disk, a file-size limit).
+int flushResultFile(std::FILE* file);
+
 // A detailed report runs to megabytes; writing it in large blocks saves thousands of system calls.
 void UseLargeBuffers(RunFiles& files);
 

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "comma_locale.h"
+#include "file_size_limit.h"
 #include "format_settings.h"
 #include "input_tables.h"
 #include "plot_data_reader.h"
@@ -268,6 +269,28 @@ TEST_F(AnalysisRun, AProjectThatIsOneOfTheRunsFilesOnDiskIsNeverRunOverItself)
                                              "another name."});
         fs::remove(runFile);
     }
+}
+
+// Results that cannot be written whole (here: beyond the file-size limit, as on a full disk) make a
+// run that failed: it is told as stopped, the plots keep nothing of it, and the exchange file goes.
+TEST_F(AnalysisRun, ResultsBeyondTheFileSizeLimitAreToldAsAStoppedRun)
+{
+    project.Save();
+    const std::string saved = ReadWholeFile(projectFile);
+    {
+        // Room for the project and the exchange file, not for the report or the plot data.
+        FileSizeLimit limit(1024);
+        Run();
+    }
+
+    ASSERT_TRUE(duringCall.called);
+    EXPECT_EQ(feedback.messages,
+              std::vector<std::string>{"The computation stopped with an error (status 2): a file of the run could not "
+                                       "be read or written.\nPlease, check output file pile.qv4o for the error "
+                                       "messages."});
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"DiscardResults", "CheckSpeedButtons", "HideAll"}));
+    EXPECT_EQ(ReadWholeFile(projectFile), saved);
+    EXPECT_FALSE(fs::exists(folder.File("names.dat")));
 }
 
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)
