@@ -40,12 +40,20 @@ void copyVersion(EngineState& s, const std::string& version)
     std::memcpy(s.version, version.data(), version.size() < VersionLength ? version.size() : VersionLength);
 }
 
-// Why the run must not touch its output files: one of them is the project file itself.
-std::string outputNamingTheProject(const ExchangeFile& exchange)
+// The exchange file, read from the current folder.
+constexpr const char* ExchangeFileName = "names.dat";
+
+// Why the run must not touch its files: one of them is the project file itself, or a link on the
+// way to it, so that the run would read the exchange file or its own output as the project, or
+// write over the project.
+std::string fileNamingTheProject(const ExchangeFile& exchange)
 {
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"report", &exchange.reportPath}, {"plot-data", &exchange.plotPath}, {"run-notes", &exchange.notesPath}};
-    for (const auto& [kind, path] : outputs)
+    const std::string exchangePath = ExchangeFileName;
+    const std::pair<const char*, const std::string*> files[] = {{"exchange", &exchangePath},
+                                                                {"report", &exchange.reportPath},
+                                                                {"plot-data", &exchange.plotPath},
+                                                                {"run-notes", &exchange.notesPath}};
+    for (const auto& [kind, path] : files)
         if (isProjectFile(*path, exchange.projectPath))
             return std::string("The ") + kind + " file " + *path + " is the project file itself.";
     return {};
@@ -58,7 +66,7 @@ std::string outputNamingTheProject(const ExchangeFile& exchange)
 // run cannot go on, or an empty text.
 std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, RunFiles& files)
 {
-    const std::string projectProblem = outputNamingTheProject(exchange);
+    const std::string projectProblem = fileNamingTheProject(exchange);
     if (!projectProblem.empty())
         return projectProblem;
     if (!exchange.reportPath.empty())
@@ -141,7 +149,7 @@ void RunPileAnalysis(std::int32_t& status)
     WriteConsoleBanner();
 
     ExchangeFile exchange;
-    if (!readExchangeFile("names.dat", exchange)) {
+    if (!readExchangeFile(ExchangeFileName, exchange)) {
         std::fputs("  FILE ERRORS!\n", stderr);
         status = QuarvoStatusFileError;
         return;
