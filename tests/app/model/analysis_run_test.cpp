@@ -274,8 +274,8 @@ TEST_F(AnalysisRun, AProjectThatIsOneOfTheRunsFilesOnDiskIsNeverRunOverItself)
 // The project's name may reach its file through a chain of links. When any name on the way is one
 // of the run's files, the run would replace that link (and leave the project's name leading to its
 // own output, or to nothing), or the library would read the exchange file or its own output as
-// the project. The run is refused with the run file named, and every name stays as it was. A
-// chain through other names runs.
+// the project. The run is refused with the run file named, in a box with the information icon,
+// and every name stays as it was. A chain through other names runs.
 TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
 {
     struct Link {
@@ -310,6 +310,7 @@ TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
         for (const char* name : {"pile.qv4d", "pile.qv4o", "pile.qv4p", "pile.qv4r", "names.dat", "other"})
             fs::remove(folder.Path() / name);
         feedback.messages.clear();
+        feedback.plainMessages.clear();
         duringCall = {};
         for (const Link& link : c.links)
             fs::create_symlink(link.target, folder.Path() / link.name);
@@ -328,6 +329,7 @@ TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
                   std::vector<std::string>{"The project file " + projectFile + " is also " + folder.File(c.refusedFile)
                                            + ", a file the analysis writes. Please save the project under "
                                              "another name."});
+        EXPECT_TRUE(feedback.plainMessages.empty()) << "the refusal shows the information icon";
         for (const Link& link : c.links) {
             const fs::path name = folder.Path() / link.name;
             EXPECT_TRUE(fs::is_symlink(name) && fs::read_symlink(name) == link.target) << link.name << " was replaced";
