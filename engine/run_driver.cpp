@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -124,15 +125,17 @@ void computeRun(RunFiles& files, EngineState& s, std::int32_t& status)
 // still take it, and on the console.
 void checkResultsWritten(const RunFiles& files, const ExchangeFile& exchange, std::int32_t& status)
 {
-    const std::pair<std::FILE*, std::string> results[] = {
-        {files.plot, "The plot-data file " + exchange.plotPath},
-        {files.report, "The report file " + exchange.reportPath},
+    const std::tuple<std::FILE*, const char*, const std::string*> results[] = {
+        {files.plot, "plot-data", &exchange.plotPath},
+        {files.report, "report", &exchange.reportPath},
     };
-    for (const auto& [file, named] : results) {
+    for (const auto& [file, kind, path] : results) {
         const int error = flushResultFile(file);
         if (error == 0)
             continue;
-        const RunStop stop{QuarvoStatusFileError, named + " cannot be written: " + std::strerror(error) + "."};
+        const RunStop stop{QuarvoStatusFileError,
+                           std::string("The ") + kind + " file " + *path + " cannot be written: " + std::strerror(error)
+                               + "."};
         if (file != files.report)
             WriteRunStop(files.report, stop);
         std::fprintf(stderr, "  %s\n", stop.message.c_str());

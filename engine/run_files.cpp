@@ -68,10 +68,10 @@ std::FILE* openRunNotesFile(const std::string& path)
     return createResultFile(path);
 }
 
-bool isProjectFile(const std::string& output, const std::string& project)
+bool isProjectFile(const std::string& runFile, const std::string& project)
 {
-    struct stat outputStatus {};
-    if (output.empty() || ::lstat(output.c_str(), &outputStatus) != 0)
+    struct stat runFileStatus {};
+    if (runFile.empty() || ::lstat(runFile.c_str(), &runFileStatus) != 0)
         return false;
     // Each name on the way from the project's name to its file: the name, every link it leads
     // through, and the file it finally reaches. A link in a loop ends the walk where the system
@@ -81,7 +81,7 @@ bool isProjectFile(const std::string& output, const std::string& project)
         struct stat nameStatus {};
         if (::lstat(name.c_str(), &nameStatus) != 0)
             return false;
-        if (nameStatus.st_dev == outputStatus.st_dev && nameStatus.st_ino == outputStatus.st_ino)
+        if (nameStatus.st_dev == runFileStatus.st_dev && nameStatus.st_ino == runFileStatus.st_ino)
             return true;
         if (!S_ISLNK(nameStatus.st_mode))
             return false;
