@@ -2,12 +2,15 @@
 // library and look at the results.
 #include <QApplication>
 
+#include "file_size_signal.h"
 #include "main_window.h"
 #include "settings_store.h"
 #include "user_locale.h"
 
 int main(int argc, char** argv)
 {
+    FailWritesBeyondFileSizeLimit();
+
     // The command line is the program's own: a project may be named "-reverse" or "-style", which
     // the toolkit would take out as its options. The toolkit sees only the program's name and
     // takes its settings from the environment (QT_QPA_PLATFORM, QT_STYLE_OVERRIDE, ...).

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -40,12 +41,20 @@ void copyVersion(EngineState& s, const std::string& version)
     std::memcpy(s.version, version.data(), version.size() < VersionLength ? version.size() : VersionLength);
 }
 
-// Why the run must not touch its output files: one of them is the project file itself.
-std::string outputNamingTheProject(const ExchangeFile& exchange)
+// The exchange file, read from the current folder.
+constexpr const char* ExchangeFileName = "names.dat";
+
+// Why the run must not touch its files: one of them is the project file itself, or a link on the
+// way to it, so that the run would read the exchange file or its own output as the project, or
+// write over the project.
+std::string fileNamingTheProject(const ExchangeFile& exchange)
 {
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"report", &exchange.reportPath}, {"plot-data", &exchange.plotPath}, {"run-notes", &exchange.notesPath}};
-    for (const auto& [kind, path] : outputs)
+    const std::string exchangePath = ExchangeFileName;
+    const std::pair<const char*, const std::string*> files[] = {{"exchange", &exchangePath},
+                                                                {"report", &exchange.reportPath},
+                                                                {"plot-data", &exchange.plotPath},
+                                                                {"run-notes", &exchange.notesPath}};
+    for (const auto& [kind, path] : files)
         if (isProjectFile(*path, exchange.projectPath))
             return std::string("The ") + kind + " file " + *path + " is the project file itself.";
     return {};
@@ -58,7 +67,7 @@ std::string outputNamingTheProject(const ExchangeFile& exchange)
 // run cannot go on, or an empty text.
 std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, RunFiles& files)
 {
-    const std::string projectProblem = outputNamingTheProject(exchange);
+    const std::string projectProblem = fileNamingTheProject(exchange);
     if (!projectProblem.empty())
         return projectProblem;
     if (!exchange.reportPath.empty())
@@ -87,6 +96,53 @@ std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, Run
     return {};
 }
 
+// Reads the project, builds the curves and solves for the tip movements and head loads, writing
+// the report and the plot data as it goes; a condition that stops the run ends the report.
+void computeRun(RunFiles& files, EngineState& s, std::int32_t& status)
+{
+    try {
+        ProjectReader reader(files.project);
+        ReadPileAndCurveRecords(reader, s, files.report);
+        BuildCurves(s, files.report, files.plot, status);
+        if (status > 0)
+            return;
+        ReadLoadingRecords(reader, s, files.report);
+        CheckTipCurve(s);
+        SolveTipMovements(s, files.report, files.plot);
+        if (s.NLOAD > 0) {
+            EstimateStartTipMovements(s);
+            SolveAppliedLoads(s, files.report, files.plot);
+        }
+    } catch (const RunStop& stop) {
+        WriteRunStop(files.report, stop);
+        std::fprintf(stderr, "  %s\n", stop.message.c_str());
+        status = stop.status;
+    }
+}
+
+// A result file that did not get all of its content (a full disk, a file-size limit) holds no
+// result: the run then fails as a file error, told in the report while the report itself can
+// still take it, and on the console.
+void checkResultsWritten(const RunFiles& files, const ExchangeFile& exchange, std::int32_t& status)
+{
+    const std::tuple<std::FILE*, const char*, const std::string*> results[] = {
+        {files.plot, "plot-data", &exchange.plotPath},
+        {files.report, "report", &exchange.reportPath},
+    };
+    for (const auto& [file, kind, path] : results) {
+        const int error = flushResultFile(file);
+        if (error == 0)
+            continue;
+        const RunStop stop{QuarvoStatusFileError,
+                           std::string("The ") + kind + " file " + *path + " cannot be written: " + std::strerror(error)
+                               + "."};
+        if (file != files.report)
+            WriteRunStop(files.report, stop);
+        std::fprintf(stderr, "  %s\n", stop.message.c_str());
+        status = stop.status;
+    }
+}
+
 }  // namespace
 
 void RunPileAnalysis(std::int32_t& status)
@@ -96,7 +152,7 @@ void RunPileAnalysis(std::int32_t& status)
     WriteConsoleBanner();
 
     ExchangeFile exchange;
-    if (!readExchangeFile("names.dat", exchange)) {
+    if (!readExchangeFile(ExchangeFileName, exchange)) {
         std::fputs("  FILE ERRORS!\n", stderr);
         status = QuarvoStatusFileError;
         return;
@@ -116,24 +172,8 @@ void RunPileAnalysis(std::int32_t& status)
     }
     std::fputs("\n\n\n         COMPUTATION IS PROCEEDING.......\n", stderr);
 
-    try {
-        ProjectReader reader(files.project);
-        ReadPileAndCurveRecords(reader, s, files.report);
-        BuildCurves(s, files.report, files.plot, status);
-        if (status > 0)
-            return;
-        ReadLoadingRecords(reader, s, files.report);
-        CheckTipCurve(s);
-        SolveTipMovements(s, files.report, files.plot);
-        if (s.NLOAD > 0) {
-            EstimateStartTipMovements(s);
-            SolveAppliedLoads(s, files.report, files.plot);
-        }
-    } catch (const RunStop& stop) {
-        WriteRunStop(files.report, stop);
-        std::fprintf(stderr, "  %s\n", stop.message.c_str());
-        status = stop.status;
-    }
+    computeRun(files, s, status);
+    checkResultsWritten(files, exchange, status);
 }
 
 }  // namespace engine

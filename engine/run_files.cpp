@@ -68,13 +68,43 @@ std::FILE* openRunNotesFile(const std::string& path)
     return createResultFile(path);
 }
 
-bool isProjectFile(const std::string& output, const std::string& project)
+bool isProjectFile(const std::string& runFile, const std::string& project)
 {
-    struct stat outputStatus {};
-    struct stat projectStatus {};
-    return !output.empty() && ::lstat(output.c_str(), &outputStatus) == 0
-           && ::stat(project.c_str(), &projectStatus) == 0 && outputStatus.st_dev == projectStatus.st_dev
-           && outputStatus.st_ino == projectStatus.st_ino;
+    struct stat runFileStatus {};
+    if (runFile.empty() || ::lstat(runFile.c_str(), &runFileStatus) != 0)
+        return false;
+    // Each name on the way from the project's name to its file: the name, every link it leads
+    // through, and the file it finally reaches. A link in a loop ends the walk where the system
+    // would refuse to open the project anyway.
+    std::string name = project;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat nameStatus {};
+        if (::lstat(name.c_str(), &nameStatus) != 0)
+            return false;
+        if (nameStatus.st_dev == runFileStatus.st_dev && nameStatus.st_ino == runFileStatus.st_ino)
+            return true;
+        if (!S_ISLNK(nameStatus.st_mode))
+            return false;
+        char target[4096];
+        const ssize_t length = ::readlink(name.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<std::size_t>(length) == sizeof target)
+            return false;
+        const std::string targetName(target, static_cast<std::size_t>(length));
+        const std::string::size_type folderEnd = name.rfind('/');
+        name = targetName.front() == '/' || folderEnd == std::string::npos ? targetName
+                                                                           : name.substr(0, folderEnd + 1) + targetName;
+    }
+    return false;
+}
+
+int flushResultFile(std::FILE* file)
+{
+    if (!file)
+        return 0;
+    errno = 0;
+    if (std::fflush(file) != 0 || std::ferror(file))
+        return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 void UseLargeBuffers(RunFiles& files)

@@ -28,9 +28,14 @@ std::FILE* createResultFile(const std::string& path);
 // a missing one is created empty, and a link (or anything else but a plain file) is replaced by a
 // new empty file. Returns nullptr with errno set.
 std::FILE* openRunNotesFile(const std::string& path);
-// Whether the output file is the project file itself, under any of its names: writing it would
-// destroy the project.
-bool isProjectFile(const std::string& output, const std::string& project);
+// Whether a file of the run (an output, or the exchange file) is the project file itself, under any
+// of its names, or one of the links through which the project's name reaches it: writing or
+// replacing it would destroy the project, or make the run read that file as the project.
+bool isProjectFile(const std::string& runFile, const std::string& project);
+
+// Writes out what a result file (report or plot data) still holds. 0, or the system's error when
+// some of its content never reached the file (a full disk, a file-size limit).
+int flushResultFile(std::FILE* file);
 
 // A detailed report runs to megabytes; writing it in large blocks saves thousands of system calls.
 void UseLargeBuffers(RunFiles& files);

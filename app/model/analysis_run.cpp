@@ -145,8 +145,8 @@ void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnaly
     std::error_code noCurrentFolder;
     const std::string projectFile = fs::absolute(project.FileName(), noCurrentFolder).string();
     if (const std::string runFile = RunFileThatIsTheProject(projectFile); !runFile.empty()) {
-        feedback.Plain("The project file " + projectFile + " is also " + runFile
-                       + ", a file the analysis writes. Please save the project under another name.");
+        feedback.Information("The project file " + projectFile + " is also " + runFile
+                             + ", a file the analysis writes. Please save the project under another name.");
         return;
     }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "in_out_error.h"
+#include "link_chain.h"
 
 namespace fs = std::filesystem;
 
@@ -116,23 +117,6 @@ private:
 
     std::string fName;
 };
-
-// The file a name stands for: symbolic links are followed to the file they lead to, also to one
-// that does not exist yet, so that saving writes the target and keeps the link.
-std::string ResolvedTarget(const std::string& fileName)
-{
-    fs::path path = fileName;
-    for (int depth = 0; depth < 40; ++depth) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error)))
-            break;
-        const fs::path target = fs::read_symlink(path, error);
-        if (error)
-            break;
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return path.string();
-}
 
 bool WriteAll(int fd, std::string_view content)
 {
@@ -272,7 +256,9 @@ int ReplaceByRename(const std::string& shownName, const std::string& fileName, c
 
 void WriteFileAtomically(const std::string& fileName, std::string_view content)
 {
-    const std::string target = ResolvedTarget(fileName);
+    // Symbolic links are followed to the file they lead to, also to one that does not exist yet, so
+    // that saving writes the target and keeps the link.
+    const std::string target = LinkChain(fileName).back();
     // A file the user keeps read-only stays protected, although renaming could replace it.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
         FailToSave(fileName, errno);

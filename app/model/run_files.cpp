@@ -6,8 +6,10 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <vector>
 
 #include "in_out_error.h"
+#include "link_chain.h"
 #include "program_version.h"
 #include "project_file_names.h"
 
@@ -30,16 +32,19 @@ bool IsRunFileName(const std::string& fileName)
 
 std::string RunFileThatIsTheProject(const std::string& projectFile)
 {
-    struct stat project {};
-    if (::stat(projectFile.c_str(), &project) != 0)
-        return {};
+    const std::vector<std::string> namesOfTheProject = LinkChain(projectFile);
     const std::string exchangeFile = (std::filesystem::path(projectFile).parent_path() / ExchangeFileName).string();
     for (const std::string& file :
          {ReportFileName(projectFile), PlotDataFileName(projectFile), RunNotesFileName(projectFile), exchangeFile}) {
         struct stat runFile {};
-        if (::lstat(file.c_str(), &runFile) == 0 && runFile.st_dev == project.st_dev
-            && runFile.st_ino == project.st_ino)
-            return file;
+        if (::lstat(file.c_str(), &runFile) != 0)
+            continue;
+        for (const std::string& name : namesOfTheProject) {
+            struct stat projectName {};
+            if (::lstat(name.c_str(), &projectName) == 0 && projectName.st_dev == runFile.st_dev
+                && projectName.st_ino == runFile.st_ino)
+                return file;
+        }
     }
     return {};
 }

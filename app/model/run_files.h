@@ -19,10 +19,11 @@ std::string RunNotesFileName(const std::string& projectFile);  // ".qv4r"
 // write, delete or empty the project itself, so such a project is never run nor saved.
 bool IsRunFileName(const std::string& fileName);
 
-// The run's file (report, plot-data, run-notes or exchange file) that is the project file on disk,
-// under another name: the project's name is a link to it, or the file has both names. The run
-// would delete or write the project there. A link at a run file's own name is no such file, since
-// the run replaces that link instead of writing through it. Empty when there is none.
+// The run's file (report, plot-data, run-notes or exchange file) that is the project file on disk
+// under another name, or one of the links on the way to it: the project's name leads through a
+// link at a run file's name, or ends at a run file, or the file has both names. The run would
+// write, delete or replace that file and so destroy the project, or have the library read the
+// exchange file or its own output as the project. Empty when there is none.
 std::string RunFileThatIsTheProject(const std::string& projectFile);
 
 // The eight lines of the exchange file for a project file given by its full path: the program's

@@ -3,10 +3,14 @@
 
 #include "interactive_input.h"
 
+#include <csignal>
 #include <iostream>
 
 int main()
 {
+    // A data file that would grow beyond the user's file-size limit must fail to write, not end
+    // the program with the system's signal and leave half a file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     switch (engine::InteractiveInput(std::cin, std::cout, std::cerr)) {
     case engine::EntryOutcome::Written:
         return 0;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -225,6 +230,38 @@ TEST(ConsoleEntry, ADataFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(session.outcome, EntryOutcome::FileNotWritten);
     EXPECT_EQ(session.errors, "THE DATA FILE no-such-folder/pile.dat CANNOT BE WRITTEN\n");
     EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+// Runs the shell command in a process whose files may grow to at most the given size, as under
+// "ulimit -f" in a fresh shell, where writing past the limit sends the signal that ends a process
+// by default. Returns the wait status.
+int runUnderFileSizeLimit(const std::string& command, rlim_t bytes)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+TEST(ConsoleEntry, ADataFileBeyondTheFileSizeLimitIsReportedAndLeavesNoPartOfIt)
+{
+    RunFolder folder;
+    writeWholeFile(folder.path() / "session.txt", confirmedAnswers(GeneratedCurvesAnswers));
+    const std::string command = "exec \"" QUARVO_CONSOLE_ENTRY "\" < session.txt > /dev/null 2> errors.txt";
+    // The data file of these answers takes 558 bytes.
+    const int result = runUnderFileSizeLimit(command, 300);
+    ASSERT_TRUE(WIFEXITED(result)) << "ended by signal " << WTERMSIG(result);
+    EXPECT_EQ(WEXITSTATUS(result), 2);
+    EXPECT_EQ(readWholeFile(folder.path() / "errors.txt"), "THE DATA FILE pile.dat CANNOT BE WRITTEN\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
+        << "only the answers and the errors";
 }
 
 TEST(ConsoleEntry, SmallConsoleRoutinesWriteTheirTexts)

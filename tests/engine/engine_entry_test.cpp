@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "iquarvo.h"
 #include "run_folder.h"
 
@@ -166,4 +167,30 @@ TEST(EngineEntry, SharedLibraryExportsTheEntry)
     RunFolder folder;
     EXPECT_EQ(entry(QuarvoGuardValue + 1, 1), QuarvoStatusGuardMismatch);
     dlclose(library);
+}
+
+// A result file that cannot take all of its content (here: beyond the file-size limit, as on a
+// full disk) makes the run a failed one; the report tells so while it can still take the message.
+TEST(EngineEntry, AResultFileThatCannotBeWrittenWholeFailsTheRun)
+{
+    struct Case {
+        rlim_t limit;
+        bool reportWhole;
+    };
+    // The report of this project is shorter than its plot data.
+    for (const Case& c : {Case{4000, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.limit);
+        RunFolder folder;
+        folder.writeProjectFromFixture("echo_si.qv4d");
+        std::int32_t status = QuarvoStatusSound;
+        {
+            FileSizeLimit limit(c.limit);
+            status = folder.run(QuarvoGuardValue);
+        }
+        EXPECT_EQ(status, QuarvoStatusFileError);
+        const std::string report = folder.read(".qv4o");
+        const std::string told =
+            "The plot-data file " + folder.file(".qv4p").string() + " cannot be written: File too large.";
+        EXPECT_EQ(report.find(told) != std::string::npos, c.reportWhole);
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -100,6 +101,68 @@ TEST(EngineRun, AResultFileNamedLikeTheProjectLeavesTheProjectAlone)
         EXPECT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusFileError);
 
         EXPECT_TRUE(folder.read(".qv4d") == project) << "the project was written over";
+    }
+}
+
+// The project's name may reach its file through a chain of links. When any name on the way is one
+// of the run's files, the run would replace that link with its output, or read the exchange file,
+// and so compute its own output as the project, or leave the project's name leading to an empty
+// file: the run refuses and leaves every name as it was. A chain through other names runs.
+TEST(EngineRun, AProjectReachedThroughARunFileIsNeverComputed)
+{
+    struct Link {
+        const char* name;
+        const char* target;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Link> links;
+        const char* file;  // the name that holds the project's text
+        bool refused;
+    };
+    const Case cases[] = {
+        {"direct to the plot data", {{"project.qv4d", "project.qv4p"}}, "project.qv4p", true},
+        {"direct to the exchange file", {{"project.qv4d", "names.dat"}}, nullptr, true},
+        {"through the report", {{"project.qv4d", "project.qv4o"}, {"project.qv4o", "real.qv4d"}}, "real.qv4d", true},
+        {"through the plot data", {{"project.qv4d", "project.qv4p"}, {"project.qv4p", "real.qv4d"}}, "real.qv4d", true},
+        {"through the run notes", {{"project.qv4d", "project.qv4r"}, {"project.qv4r", "real.qv4d"}}, "real.qv4d", true},
+        {"through another name to the report",
+         {{"project.qv4d", "other"}, {"other", "project.qv4o"}},
+         "project.qv4o",
+         true},
+        {"through another folder",
+         {{"project.qv4d", "sub/other"}, {"sub/other", "../project.qv4p"}},
+         "project.qv4p",
+         true},
+        {"through other names only", {{"project.qv4d", "other"}, {"other", "sub/real.qv4d"}}, "sub/real.qv4d", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RunFolder folder;
+        folder.writeStandardNamesFile();
+        fs::create_directory(folder.path() / "sub");
+        const std::string project = readWholeFile(fs::path(QUARVO_TEST_DATA_DIR) / "minimal_clay.qv4d");
+        if (c.file)
+            writeWholeFile(folder.path() / c.file, project);
+        for (const Link& link : c.links)
+            fs::create_symlink(link.target, folder.path() / link.name);
+        const std::string exchange = readWholeFile(folder.path() / "names.dat");
+
+        const std::int32_t status = folder.run(QuarvoGuardValue);
+
+        if (!c.refused) {
+            EXPECT_EQ(status, QuarvoStatusSound);
+            continue;
+        }
+        EXPECT_EQ(status, QuarvoStatusFileError);
+        for (const Link& link : c.links) {
+            const fs::path name = folder.path() / link.name;
+            EXPECT_TRUE(fs::is_symlink(name) && fs::read_symlink(name) == link.target) << link.name << " was replaced";
+        }
+        if (c.file) {
+            EXPECT_TRUE(readWholeFile(folder.path() / c.file) == project) << c.file << " was written";
+        }
+        EXPECT_TRUE(readWholeFile(folder.path() / "names.dat") == exchange);
     }
 }
 

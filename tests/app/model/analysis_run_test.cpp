@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "comma_locale.h"
+#include "file_size_limit.h"
 #include "format_settings.h"
 #include "input_tables.h"
 #include "plot_data_reader.h"
@@ -268,6 +269,95 @@ TEST_F(AnalysisRun, AProjectThatIsOneOfTheRunsFilesOnDiskIsNeverRunOverItself)
                                              "another name."});
         fs::remove(runFile);
     }
+}
+
+// The project's name may reach its file through a chain of links. When any name on the way is one
+// of the run's files, the run would replace that link (and leave the project's name leading to its
+// own output, or to nothing), or the library would read the exchange file or its own output as
+// the project. The run is refused with the run file named, in a box with the information icon,
+// and every name stays as it was. A chain through other names runs.
+TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
+{
+    struct Link {
+        const char* name;
+        const char* target;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Link> links;
+        const char* file;         // the name that holds the project
+        const char* refusedFile;  // the run file named in the refusal; none for a sound chain
+    };
+    const Case cases[] = {
+        {"direct to the report", {{"pile.qv4d", "pile.qv4o"}}, "pile.qv4o", "pile.qv4o"},
+        {"through the report", {{"pile.qv4d", "pile.qv4o"}, {"pile.qv4o", "real.qv4d"}}, "real.qv4d", "pile.qv4o"},
+        {"through the plot data", {{"pile.qv4d", "pile.qv4p"}, {"pile.qv4p", "real.qv4d"}}, "real.qv4d", "pile.qv4p"},
+        {"through the run notes", {{"pile.qv4d", "pile.qv4r"}, {"pile.qv4r", "real.qv4d"}}, "real.qv4d", "pile.qv4r"},
+        {"through the exchange file",
+         {{"pile.qv4d", "names.dat"}, {"names.dat", "real.qv4d"}},
+         "real.qv4d",
+         "names.dat"},
+        {"through another name to the plot data", {{"pile.qv4d", "other"}, {"other", "pile.qv4p"}}, "pile.qv4p",
+         "pile.qv4p"},
+        {"through another folder to the exchange file",
+         {{"pile.qv4d", "projects/other"}, {"projects/other", "../names.dat"}}, "names.dat", "names.dat"},
+        {"through other names only", {{"pile.qv4d", "other"}, {"other", "projects/real.qv4d"}}, "projects/real.qv4d",
+         nullptr},
+    };
+    fs::create_directory(folder.Path() / "projects");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const char* name : {"pile.qv4d", "pile.qv4o", "pile.qv4p", "pile.qv4r", "names.dat", "other"})
+            fs::remove(folder.Path() / name);
+        feedback.messages.clear();
+        feedback.plainMessages.clear();
+        duringCall = {};
+        for (const Link& link : c.links)
+            fs::create_symlink(link.target, folder.Path() / link.name);
+        project.SetFileName(projectFile);
+        Run();
+
+        if (c.refusedFile == nullptr) {
+            EXPECT_TRUE(duringCall.called);
+            EXPECT_EQ(feedback.messages, std::vector<std::string>{CompletedMessage});
+            continue;
+        }
+        const std::string saved = ReadWholeFile(folder.File(c.file));
+        EXPECT_EQ(saved.rfind(project.Title, 0), 0u) << "the save reached the file at the end of the chain";
+        EXPECT_FALSE(duringCall.called);
+        EXPECT_EQ(feedback.messages,
+                  std::vector<std::string>{"The project file " + projectFile + " is also " + folder.File(c.refusedFile)
+                                           + ", a file the analysis writes. Please save the project under "
+                                             "another name."});
+        EXPECT_TRUE(feedback.plainMessages.empty()) << "the refusal shows the information icon";
+        for (const Link& link : c.links) {
+            const fs::path name = folder.Path() / link.name;
+            EXPECT_TRUE(fs::is_symlink(name) && fs::read_symlink(name) == link.target) << link.name << " was replaced";
+        }
+        EXPECT_EQ(ReadWholeFile(folder.File(c.file)), saved);
+    }
+}
+
+// Results that cannot be written whole (here: beyond the file-size limit, as on a full disk) make a
+// run that failed: it is told as stopped, the plots keep nothing of it, and the exchange file goes.
+TEST_F(AnalysisRun, ResultsBeyondTheFileSizeLimitAreToldAsAStoppedRun)
+{
+    project.Save();
+    const std::string saved = ReadWholeFile(projectFile);
+    {
+        // Room for the project and the exchange file, not for the report or the plot data.
+        FileSizeLimit limit(1024);
+        Run();
+    }
+
+    ASSERT_TRUE(duringCall.called);
+    EXPECT_EQ(feedback.messages,
+              std::vector<std::string>{"The computation stopped with an error (status 2): a file of the run could not "
+                                       "be read or written.\nPlease, check output file pile.qv4o for the error "
+                                       "messages."});
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"DiscardResults", "CheckSpeedButtons", "HideAll"}));
+    EXPECT_EQ(ReadWholeFile(projectFile), saved);
+    EXPECT_FALSE(fs::exists(folder.File("names.dat")));
 }
 
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)

@@ -2,13 +2,16 @@
 // folder that lets the file be written but no file be made.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "file_size_limit.h"
+#include "file_size_signal.h"
 #include "in_out_error.h"
 #include "input_tables.h"
 #include "program_data.h"
@@ -165,4 +168,48 @@ TEST_F(ProjectSaveTest, AnOverwriteThatFailsPutsThePreviousContentBack)
     EXPECT_EQ(ReadWholeFile(first.string()), "previous\r\n");
     EXPECT_EQ(ReadWholeFile(second.string()), "previous\r\n");
     EXPECT_EQ(EntriesIn(folder.Path()), 3u) << "the two names and the companion file";
+}
+
+// Under the user's file-size limit (ulimit -f), a save that would grow the file beyond it ends
+// the program by the system's signal unless the program has chosen, at its start, to have such
+// writes fail: the save then reports the limit, and the old file stays whole without any leftover,
+// both where the new file replaces the old one and where a file of several names is overwritten
+// in place. The save runs in a child process that starts as the program does.
+TEST_F(ProjectSaveTest, ASaveBeyondTheFileSizeLimitFailsAndKeepsThePreviousFile)
+{
+    const fs::path name = folder.Path() / "pier.qv4d";
+    for (const bool secondName : {false, true}) {
+        SCOPED_TRACE(secondName ? "overwritten in place" : "replaced");
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        WriteWholeFile(name.string(), "previous\r\n");
+        if (secondName)
+            fs::create_hard_link(name, folder.Path() / "pier (shared).qv4d");
+        data.SetFileName(name.string());
+        const std::string told = "The file " + name.string() + " cannot be saved: File too large.";
+
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            FailWritesBeyondFileSizeLimit();
+            const rlimit limit{64, 64};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                data.Save();
+            } catch (const EInOutError& error) {
+                _exit(std::string(error.what()).rfind(told, 0) == 0 ? 0 : 2);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved all the same, 2: not told as " << told;
+        EXPECT_EQ(ReadWholeFile(name.string()), "previous\r\n");
+        if (secondName) {
+            EXPECT_EQ(ReadWholeFile(folder.File("pier (shared).qv4d")), "previous\r\n");
+        }
+        EXPECT_EQ(EntriesIn(folder.Path()), secondName ? 3u : 2u) << "the names and the companion file, nothing left";
+    }
 }
