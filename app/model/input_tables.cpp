@@ -26,11 +26,6 @@ void TInputTables::GrowToMinRows()
     });
 }
 
-void TInputTables::PadToMinRows()
-{
-    ForEachTable([](auto& table) { table.PadToMinRows(); });
-}
-
 bool TInputTables::DataChanged() const
 {
     bool changed = fChanged;

@@ -37,10 +37,6 @@ public:
     void Empty();
     // Every table below its MinRows is grown to MinRows.
     void GrowToMinRows();
-    // The same for tables read from a file: the rows added are fillers, shown for entry but not
-    // written back unless the user fills them, so that a project opened and saved computes as
-    // before.
-    void PadToMinRows();
 
     // The project changed: an edit held outside the tables (dialogs), or any table changed.
     bool DataChanged() const;

@@ -47,6 +47,11 @@ bool IsClayType(int soilType)
 constexpr std::array<int, 6> OlderClayColumns{0, 1, -1, 2, 7, 8};
 constexpr std::array<int, 6> OlderSandColumns{0, -1, 3, 4, 7, 8};
 
+// A table that the file gives keeps the rows it has there: rows added only to reach its minimum
+// are filler rows, which are written back only once the user fills them. A table that the file
+// does not use (an option switched off, a curve source not chosen) is not padded here; it gets
+// ordinary rows afterwards, as in a new project, so that switching its option on saves the rows
+// its window shows. A count of 0 in the file would switch the option off again.
 class ProjectFileReader {
 public:
     ProjectFileReader(TProgramData& data, TInputTables& tables, TWordReader& words)
@@ -129,12 +134,14 @@ private:
             curve.SetRowCount(ReadCount(curve));
             ReadRows(curve, {0, 1});
         }
+        depths.PadToMinRows();
     }
 
     void ReadQwCurve()
     {
         fTables.TblQwcurve2.SetRowCount(ReadCount(fTables.TblQwcurve2));
         ReadRows(fTables.TblQwcurve2, {0, 1});
+        fTables.TblQwcurve2.PadToMinRows();
     }
 
     // The layer lines, then the two layer-data lines of every layer.
@@ -161,6 +168,7 @@ private:
                 (this->*readLayerDataLine)(layer, layerRow, soilType);
             }
         }
+        layers.PadToMinRows();
     }
 
     // Nine fields, or eight in the earlier layout, which lacks the blow count of clay types and
@@ -198,6 +206,7 @@ private:
     {
         fTables.TblAE2.SetRowCount(ReadCount(fTables.TblAE2));
         ReadRows(fTables.TblAE2, {1, 0});
+        fTables.TblAE2.PadToMinRows();
     }
 
     void ReadPileAndLoads()
@@ -223,6 +232,8 @@ private:
         settlements.SetRowCount(ReadCount(settlements));
         fData.downdrag = settlements.RowCount() > 0 ? 1 : 0;
         ReadRows(settlements, {0, 1});
+        if (fData.downdrag == 1)
+            settlements.PadToMinRows();
     }
 
     // A one-column table whose count 0 means the table is not used; true when it has rows.
@@ -231,7 +242,10 @@ private:
         table.SetRowCount(ReadCount(table));
         for (int row = 0; row < table.RowCount(); ++row)
             table.SetFloatValue(0, row, fWords.ReadFloat());
-        return table.RowCount() > 0;
+        if (table.RowCount() == 0)
+            return false;
+        table.PadToMinRows();
+        return true;
     }
 
     // The switches hold 0 or 1 from here on, as the factors were read or not.
@@ -243,6 +257,7 @@ private:
             factors.SetRowCount(ReadCount(factors));
             fData.USETZFactor = factors.RowCount() > 0;
             ReadRows(factors, {0, 1, 2});
+            factors.PadToMinRows();
         }
         fData.ModQw = fWords.ReadInteger() == 1 ? 1 : 0;
         if (fData.ModQw == 1) {
@@ -308,7 +323,7 @@ void TProgramData::ReadFile(const std::string& name, int version)
     } catch (const std::bad_alloc&) {
         ReportReadError(OutOfMemoryText);
     }
-    fTables.PadToMinRows();
+    fTables.GrowToMinRows();
     fTables.SetDataChanged(false);
 }
 

@@ -1,12 +1,14 @@
 // Opening a project and saving it never changes what it computes: every project of the test
 // data and of the examples, run as it is and run after the program opened and saved it, gives
-// the same status, report and plot data.
+// the same status, report and plot data. A file that the program cannot open is named, with the
+// reason, in the list of files not compared.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,9 +65,14 @@ void ExpectSameRun(const RunOutput& before, const RunOutput& after)
     EXPECT_TRUE(after.plotData == before.plotData) << FirstDifference(before.plotData, after.plotData);
 }
 
-// The project text the program writes after opening the file; nothing for a file the program
-// cannot read completely, which it never saves over.
-std::optional<std::string> OpenedAndSaved(const fs::path& file)
+// What the program writes after opening a file: the project text, or, for a file it cannot read
+// completely and so never saves over, the errors it showed.
+struct OpenedAndSavedProject {
+    std::vector<std::string> readErrors;
+    std::string text;
+};
+
+OpenedAndSavedProject OpenedAndSaved(const fs::path& file)
 {
     TempFolder folder;
     TInputTables tables;
@@ -73,10 +80,10 @@ std::optional<std::string> OpenedAndSaved(const fs::path& file)
     const std::unique_ptr<TProgramData> project =
         TProgramData::CreateFromFile(tables, &hooks, file.string(), ProjectFormatVersion(file.string()));
     if (!hooks.readErrors.empty())
-        return std::nullopt;
+        return {hooks.readErrors, {}};
     project->SetFileName(folder.File("saved.qv4d"));
     project->Save();
-    return ReadWholeFile(project->FileName());
+    return {{}, ReadWholeFile(project->FileName())};
 }
 
 // Once in the current format, opening and saving again changes nothing the library computes.
@@ -84,9 +91,9 @@ void ExpectSavedOnceComputesAsSavedAgain(const std::string& savedOnce)
 {
     TempFolder folder;
     WriteWholeFile(folder.File("once.qv4d"), savedOnce);
-    const std::optional<std::string> savedAgain = OpenedAndSaved(folder.File("once.qv4d"));
-    ASSERT_TRUE(savedAgain);
-    ExpectSameRun(RunText(savedOnce), RunText(*savedAgain));
+    const OpenedAndSavedProject savedAgain = OpenedAndSaved(folder.File("once.qv4d"));
+    ASSERT_TRUE(savedAgain.readErrors.empty()) << savedAgain.readErrors.front();
+    ExpectSameRun(RunText(savedOnce), RunText(savedAgain.text));
 }
 
 std::vector<fs::path> ProjectFiles(const fs::path& folder, const char* extension)
@@ -98,22 +105,40 @@ std::vector<fs::path> ProjectFiles(const fs::path& folder, const char* extension
     return files;
 }
 
+// The project files that the program cannot open, so that no save of theirs can be compared, each
+// with the reason. Every other file is compared: a file that stops opening fails the test, and so
+// does a file of this list that opens or is gone.
+const std::map<std::string, std::string> FilesNotCompared{
+    {"echo_english.qv4d",
+     "its first pile-head load line holds two numbers; the library takes the first number of each line, "
+     "the program reads word by word and meets a row count out of range"},
+};
+
 TEST(OpenSaveRun, AProjectOpenedAndSavedComputesAsBefore)
 {
+    std::set<std::string> notOpened;
     for (const fs::path& folder : {fs::path(QUARVO_TEST_DATA_DIR), fs::path(QUARVO_SOURCE_DIR) / "examples"}) {
         for (const fs::path& file : ProjectFiles(folder, ".qv4d")) {
             SCOPED_TRACE(file.string());
-            const std::optional<std::string> saved = OpenedAndSaved(file);
-            if (!saved)
+            const OpenedAndSavedProject saved = OpenedAndSaved(file);
+            if (!saved.readErrors.empty()) {
+                notOpened.insert(file.filename().string());
+                EXPECT_TRUE(FilesNotCompared.contains(file.filename().string()))
+                    << "the program cannot open it: " << saved.readErrors.front();
                 continue;
+            }
             const RunOutput original = RunText(ReadWholeFile(file.string()));
             // A file in an earlier layout that the library refuses runs once the program has
             // written it in the current one.
             if (original.status != QuarvoStatusSound)
-                ExpectSavedOnceComputesAsSavedAgain(*saved);
+                ExpectSavedOnceComputesAsSavedAgain(saved.text);
             else
-                ExpectSameRun(original, RunText(*saved));
+                ExpectSameRun(original, RunText(saved.text));
         }
+    }
+    for (const auto& [file, reason] : FilesNotCompared) {
+        EXPECT_TRUE(notOpened.contains(file)) << file << " is listed as not opening, but it opens or is gone";
+        testing::Test::RecordProperty("not compared: " + file, reason);
     }
 }
 
@@ -124,9 +149,9 @@ TEST(OpenSaveRun, AnOlderProjectSavedOnceComputesAsAfterEverySave)
     for (const char* extension : {".qv3d", ".qvd"}) {
         for (const fs::path& file : ProjectFiles(QUARVO_TEST_DATA_DIR, extension)) {
             SCOPED_TRACE(file.string());
-            const std::optional<std::string> saved = OpenedAndSaved(file);
-            ASSERT_TRUE(saved);
-            ExpectSavedOnceComputesAsSavedAgain(*saved);
+            const OpenedAndSavedProject saved = OpenedAndSaved(file);
+            ASSERT_TRUE(saved.readErrors.empty()) << saved.readErrors.front();
+            ExpectSavedOnceComputesAsSavedAgain(saved.text);
         }
     }
 }
