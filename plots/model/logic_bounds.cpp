@@ -1,6 +1,8 @@
 #include "logic_bounds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "graph_plot.h"
@@ -22,8 +24,8 @@ long double RangeStep(long double width)
 }
 
 // One axis: low and high widened when equal, then rounded outward to whole steps (low toward
-// zero instead when lowTowardZero).
-void RoundToSteps(long double& low, long double& high, bool lowTowardZero)
+// zero instead when lowTowardZero). Returns the step, 0 when the range has none.
+long double RoundToSteps(long double& low, long double& high, bool lowTowardZero)
 {
     if (low == high) {
         high += 0.01L;
@@ -33,10 +35,80 @@ void RoundToSteps(long double& low, long double& high, bool lowTowardZero)
     if (step <= 0) {
         low = -0.01L;
         high = 0.01L;
-        return;
+        return 0;
     }
     high = RoundAwayFromZero(high / step) * step;
     low = (lowTowardZero ? RoundTowardZero(low / step) : RoundAwayFromZero(low / step)) * step;
+    return step;
+}
+
+// The values of one axis of a graph: the range they span, and the lowest and highest of the
+// values that a curve keeps at all its points (a lone point, or a line straight along the other
+// axis); none while HeldLow is above HeldHigh.
+struct TAxisValues {
+    long double Low = 0;
+    long double High = 0;
+    long double HeldLow = std::numeric_limits<long double>::infinity();
+    long double HeldHigh = -std::numeric_limits<long double>::infinity();
+};
+
+// The finite values of one curve on one axis; none while Low is above High. A value that is not
+// finite gives a difference that is not 0 and is left out (cheaper than the library's test on
+// extended reals).
+struct TCurveValues {
+    long double Low = std::numeric_limits<long double>::infinity();
+    long double High = -std::numeric_limits<long double>::infinity();
+
+    void Add(long double value)
+    {
+        if (value - value == 0) {
+            Low = value < Low ? value : Low;
+            High = value > High ? value : High;
+        }
+    }
+};
+
+void AddCurve(TAxisValues& axis, const TCurveValues& curve)
+{
+    if (curve.Low > curve.High)
+        return;
+    axis.Low = std::min(axis.Low, curve.Low);
+    axis.High = std::max(axis.High, curve.High);
+    if (curve.Low == curve.High) {
+        axis.HeldLow = std::min(axis.HeldLow, curve.Low);
+        axis.HeldHigh = std::max(axis.HeldHigh, curve.High);
+    }
+}
+
+// A curve that keeps one value shows only by its markers, or by a line along the frame: on the
+// range's end its markers would be cut in half, in a corner to a quarter, and hidden under the
+// legend list in the graph's lower right corner. An end that such a value lies on (nearer than
+// half a step) moves out by whole steps until the value lies at least a tenth of the range inside
+// it, which keeps it clear of the list's few rows.
+void GiveHeldValuesRoom(long double& low, long double& high, long double step, const TAxisValues& axis)
+{
+    if (step <= 0 || axis.HeldLow > axis.HeldHigh)
+        return;
+    const bool onLow = axis.HeldLow - low < step / 2;
+    const bool onHigh = high - axis.HeldHigh < step / 2;
+    for (;;) {
+        const long double room = (high - low) / 10;
+        long double* end = nullptr;
+        long double moved = 0;
+        if (onLow && axis.HeldLow - low < room) {
+            end = &low;
+            moved = low - step;
+        } else if (onHigh && high - axis.HeldHigh < room) {
+            end = &high;
+            moved = high + step;
+        } else {
+            return;
+        }
+        // The step lost in the size of the end, or beyond the largest real: room enough.
+        if (moved == *end || !std::isfinite(moved))
+            return;
+        *end = moved;
+    }
 }
 
 TLine* LineOf(const TGraphPlot& plot, int graph, int index)
@@ -63,36 +135,30 @@ TFloatRect GetLogicBounds(const TGraphPlot& plot, int graph)
 {
     const int lineCount = LineCountOf(plot, graph);
     const bool reversedGraphOne = graph == 1 && plot.Yreversed;
-    TFloatRect bounds;
+    TAxisValues x;
+    TAxisValues y;
     if (reversedGraphOne && lineCount > 0 && plot.GetLines(0)->Count() > 0) {
         const long double first = plot.GetData(0, 0).y;
         if (std::isfinite(first))
-            bounds.Top = bounds.Bottom = first;
+            y.Low = y.High = first;
     }
-
-    // Left never exceeds Right (nor Top Bottom) while widening, so each end is a plain minimum or
-    // maximum. A value that is not finite gives a difference that is not 0 and is left out
-    // (cheaper than the library's test on extended reals).
-    long double left = bounds.Left, right = bounds.Right, top = bounds.Top, bottom = bounds.Bottom;
     for (int i = 0; i < lineCount; ++i) {
+        TCurveValues curveX;
+        TCurveValues curveY;
         for (const TFloatPoint& point : LineOf(plot, graph, i)->Points()) {
-            const long double x = point.x;
-            const long double y = point.y;
-            if (x - x == 0) {
-                left = x < left ? x : left;
-                right = x > right ? x : right;
-            }
-            if (y - y == 0) {
-                top = y < top ? y : top;
-                bottom = y > bottom ? y : bottom;
-            }
+            curveX.Add(point.x);
+            curveY.Add(point.y);
         }
+        AddCurve(x, curveX);
+        AddCurve(y, curveY);
     }
-    bounds = {left, right, top, bottom};
+    TFloatRect bounds{x.Low, x.High, y.Low, y.High};
 
-    RoundToSteps(bounds.Top, bounds.Bottom, reversedGraphOne);
+    const long double yStep = RoundToSteps(bounds.Top, bounds.Bottom, reversedGraphOne);
+    GiveHeldValuesRoom(bounds.Top, bounds.Bottom, yStep, y);
     if (plot.Yreversed)
         std::swap(bounds.Top, bounds.Bottom);
-    RoundToSteps(bounds.Left, bounds.Right, false);
+    const long double xStep = RoundToSteps(bounds.Left, bounds.Right, false);
+    GiveHeldValuesRoom(bounds.Left, bounds.Right, xStep, x);
     return bounds;
 }

@@ -12,6 +12,11 @@ class TGraphPlot;
 // width, a tenth of it when the width is less than three times that power; both ends are then
 // rounded away from zero to whole steps.
 //
+// A value that a curve keeps at all its points (a curve of one point, or one whose points share
+// an x or a y) and that lies on an end of the range (nearer than half a step) gets room: that end
+// moves out by whole steps until it lies a tenth of the range's width beyond the value, so that
+// the curve's markers show whole inside the graph and clear of the legend list in its corner.
+//
 // With the plot's Yreversed, graph 1's y range starts at the first point instead of at 0 and its
 // Top is rounded toward zero; every graph's Top and Bottom are then exchanged.
 //

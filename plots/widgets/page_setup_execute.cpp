@@ -39,6 +39,14 @@ void SetPrinterPaper(const TPageDialogSetup& setup, QPrinter& printer)
                                   QPageSize::FuzzyMatch));
 }
 
+void SetPrinterMargins(const TPageDialogSetup& setup, QPrinter& printer)
+{
+    const qreal per = static_cast<qreal>(UnitsPer(setup));
+    printer.setPageMargins(QMarginsF(setup.MarginLeft() / per, setup.MarginTop() / per, setup.MarginRight() / per,
+                                     setup.MarginBottom() / per),
+                           LayoutUnit(setup));
+}
+
 void StorePageLayout(TPageDialogSetup& setup, const QPageLayout& layout)
 {
     const QPageLayout::Unit unit = LayoutUnit(setup);
@@ -52,12 +60,8 @@ void StorePageLayout(TPageDialogSetup& setup, const QPageLayout& layout)
 bool ExecutePageSetup(TPageDialogSetup& setup, QPrinter* printer, QWidget* parent)
 {
     RequireUsablePrinter(printer);
-    if (setup.Options().Contains(TPageSetupFlags::poMargins)) {
-        const qreal per = static_cast<qreal>(UnitsPer(setup));
-        printer->setPageMargins(QMarginsF(setup.MarginLeft() / per, setup.MarginTop() / per,
-                                          setup.MarginRight() / per, setup.MarginBottom() / per),
-                                LayoutUnit(setup));
-    }
+    if (setup.Options().Contains(TPageSetupFlags::poMargins))
+        SetPrinterMargins(setup, *printer);
     QPageSetupDialog dialog(printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -13,5 +13,7 @@ bool ExecutePageSetup(TPageDialogSetup& setup, QPrinter* printer, QWidget* paren
 void GetPageSetupDefaults(TPageDialogSetup& setup, QPrinter* printer);
 // Puts the component's paper size on the printer, a standard size where it matches one.
 void SetPrinterPaper(const TPageDialogSetup& setup, QPrinter& printer);
+// Puts the component's margins on the printer, so that a dialog on it starts from them.
+void SetPrinterMargins(const TPageDialogSetup& setup, QPrinter& printer);
 // A page layout in the component's unit (thousandths of an inch or hundredths of a millimetre).
 void StorePageLayout(TPageDialogSetup& setup, const QPageLayout& layout);

@@ -8,12 +8,15 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdint>
 #include <new>
+#include <vector>
 
 #include "bitmap_color_depth.h"
 #include "draw_layout.h"
 #include "exceptions.h"
 #include "graph_plot.h"
+#include "high_color_bitmap.h"
 #include "plot_fonts.h"
 
 namespace {
@@ -33,6 +36,42 @@ void SetResolution(QImage& image, int pixelsPerInch)
     const int dotsPerMeter = static_cast<int>(std::nearbyint(pixelsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
+}
+
+// Qt writes a 5-6-5 picture as a 24-bit file; the user asked for 16 bits, so the file is written
+// here: the headers with their colour masks, then the rows bottom first.
+bool WriteHighColorBitmap(const QImage& picture, QIODevice& file)
+{
+    const auto header = HighColorBitmapHeader(picture.width(), picture.height(), picture.dotsPerMeterX(),
+                                              picture.dotsPerMeterY());
+    if (file.write(reinterpret_cast<const char*>(header.data()), HighColorHeaderBytes) != HighColorHeaderBytes)
+        return false;
+    std::vector<unsigned char> row(HighColorRowBytes(picture.width()));
+    const auto rowBytes = static_cast<qint64>(row.size());
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        HighColorBitmapRow(reinterpret_cast<const std::uint16_t*>(picture.constScanLine(y)), picture.width(),
+                           row.data());
+        if (file.write(reinterpret_cast<const char*>(row.data()), rowBytes) != rowBytes)
+            return false;
+    }
+    return true;
+}
+
+// Writes picture in format (its colour depth depth) to file; false, with the reason in error,
+// when it cannot.
+bool WritePicture(const QImage& picture, const QByteArray& format, TColorDepth depth, QIODevice& file, QString& error)
+{
+    if (format == "bmp" && depth == TColorDepth::HighColor) {
+        if (WriteHighColorBitmap(picture, file))
+            return true;
+        error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    if (writer.write(picture))
+        return true;
+    error = writer.errorString();
+    return false;
 }
 
 void DrawInto(QImage& bitmap, int pixelsPerInch, TColorDepth depth, const TGraphPlot& plot, TPlotPass& pass)
@@ -66,10 +105,17 @@ void SavePlotBitmap(QImage& bitmap, int pixelsPerInch, TColorDepth depth, const 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         CannotCreate(fileName, file.errorString());
-    QImageWriter writer(&file, FileFormat(fileName));
-    if (!writer.write(picture)) {
+    QString error;
+    bool written = false;
+    try {
+        written = WritePicture(picture, FileFormat(fileName), depth, file, error);
+    } catch (const std::bad_alloc&) {
         file.cancelWriting();
-        CannotCreate(fileName, writer.errorString());
+        throw Exception(NotEnoughMemory);
+    }
+    if (!written) {
+        file.cancelWriting();
+        CannotCreate(fileName, error);
     }
     if (!file.commit())
         CannotCreate(fileName, file.errorString());

@@ -68,6 +68,9 @@ TPlotForm::TPlotForm(TGraphPlot& plot, QWidget* parent)
     layout->setMenuBar(Menu);
     layout->addWidget(PaintBox);
     Legend->installEventFilter(this);
+    // The pointer's moves over the legend list are the list's own: they must not reach the
+    // picture beneath it as read-outs.
+    Legend->setMouseTracking(true);
 
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -75,7 +75,8 @@ public:
     // included) starts a rubber band (left button) or zooms out around p (right button); others
     // are ignored. A move, held to the rectangle, draws the band and reads out p. The release ends
     // the band and zooms to it unless it lies on the press's row or column. When the pointer
-    // leaves the paint box the window's title is the plot's caption again.
+    // leaves the paint box, or moves over the legend list on it, the window's title is the plot's
+    // caption again.
     void PaintBoxMouseDown(Qt::MouseButton button, TPixelPoint p);
     void PaintBoxMouseMove(TPixelPoint p);
     void FormMouseUp(TPixelPoint p);
@@ -84,7 +85,8 @@ public:
     void FormPaint();
 
     // The legend list, at pixel p of it. A press selects the row under p and grabs the list; a
-    // move drags it inside the paint box; the release lets it go. A double click shows or hides
+    // move drags it inside the paint box (without a press, the title is the plot's caption); the
+    // release lets it go. A double click shows or hides
     // the selected row's curve (nothing without a selected row).
     void LegendMouseDown(TPixelPoint p);
     void LegendMouseMove(TPixelPoint p);

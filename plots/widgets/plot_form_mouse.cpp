@@ -90,8 +90,11 @@ void TPlotForm::LegendMouseDown(TPixelPoint p)
 
 void TPlotForm::LegendMouseMove(TPixelPoint p)
 {
-    if (!DragLegend)
+    if (!DragLegend) {
+        // The list hides the picture under it: no read-out there.
+        PaintBoxMouseLeave();
         return;
+    }
     const TPixelPoint pointer{p.x + Legend->x(), p.y + Legend->y()};
     const TPixelPoint place = DraggedLegendPosition(pointer, DragPoint, {Legend->width(), Legend->height()},
                                                     {PaintBox->width(), PaintBox->height()});

@@ -52,10 +52,15 @@ void PlotPrintClick(TPlotForm& form)
     const QString title = QString::fromStdString(form.Data.Caption);
     printer.setDocName(title);
     ProposePdfFile(printer, title);
+    // The print dialog's page properties edit the same paper and margins as Page Setup: they
+    // start from the margins in force, and what the user sets there is what is printed, and kept
+    // for the next print.
+    SetPrinterMargins(form.PageSetupDialog1, printer);
     QPrintDialog dialog(&printer, &form);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    StorePageLayout(form.PageSetupDialog1, printer.pageLayout());
     PrintPlot(printer, form.Data, form.CurrentPass(), PrintMargins(form.PageSetupDialog1));
 }
 

@@ -5,7 +5,8 @@
 
 class TPlotForm;
 
-// The print dialog on the window's printer, then one page inside the window's print margins.
+// The print dialog on the window's printer, whose page properties show and set the window's print
+// margins, then one page inside those margins.
 void PlotPrintClick(TPlotForm& form);
 // The page-setup dialog on the window's printer: paper, orientation and the print margins.
 void PlotPageClick(TPlotForm& form);

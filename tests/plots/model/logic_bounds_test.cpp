@@ -33,6 +33,13 @@ void ExpectBounds(const TFloatRect& actual, const TFloatRect& expected)
         << static_cast<double>(actual.Top) << " .. " << static_cast<double>(actual.Bottom);
 }
 
+// Curves of graph 1 and the ranges they give.
+struct BoundsCase {
+    const char* what;
+    std::vector<Points> curves;
+    TFloatRect expected;
+};
+
 constexpr long double Infinity = std::numeric_limits<long double>::infinity();
 constexpr long double NotANumber = std::numeric_limits<long double>::quiet_NaN();
 
@@ -40,25 +47,20 @@ constexpr long double NotANumber = std::numeric_limits<long double>::quiet_NaN()
 
 TEST(LogicBounds, RangesHoldZeroAndEndOnWholeSteps)
 {
-    struct Case {
-        const char* what;
-        std::vector<Points> curves;
-        TFloatRect expected;
-    };
-    const Case cases[] = {
-        {"x 3..5 includes 0", {{{3, 1}, {5, 1}, {4, 1}}}, {0, 5, 0, 1}},
+    const BoundsCase cases[] = {
+        {"x 3..5 includes 0", {{{3, 1}, {5, 0.5L}, {4, 1}}}, {0, 5, 0, 1}},
         {"all zero", {{{0, 0}, {0, 0}}}, {-0.01L, 0.01L, -0.01L, 0.01L}},
-        {"y -12.5..0, step 1", {{{1, -12.5L}, {1, 0}}}, {0, 1, -13, 0}},
-        {"x 0..7.3, step 1", {{{7.3L, 1}}}, {0, 8, 0, 1}},
-        {"x 0..2.37, step 0.1", {{{2.37L, 1}}}, {0, 2.4L, 0, 1}},
+        {"y -12.5..0, step 1", {{{1, -12.5L}, {0.5L, 0}}}, {0, 1, -13, 0}},
+        {"x 0..7.3, step 1", {{{0, 0}, {7.3L, 1}}}, {0, 8, 0, 1}},
+        {"x 0..2.37, step 0.1", {{{0, 0}, {2.37L, 1}}}, {0, 2.4L, 0, 1}},
         {"both signs", {{{-0.7L, 250}, {0.7L, 1100}}}, {-0.7L, 0.7L, 0, 1100}},
         {"no points", {{}}, {-0.01L, 0.01L, -0.01L, 0.01L}},
         {"no curves", {}, {-0.01L, 0.01L, -0.01L, 0.01L}},
         // Each curve is walked by its own length: the longer second curve reaches 90.
         {"curves of unequal length", {{{1, 1}, {2, 2}}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {90, 5}}}, {0, 90, 0, 5}},
-        {"inactive and hidden curves count", {{{1, 1}}, {{30, 7}}}, {0, 30, 0, 7}},
+        {"inactive and hidden curves count", {{{0, 0}, {1, 1}}, {{0, 0}, {30, 7}}}, {0, 30, 0, 7}},
     };
-    for (const Case& c : cases) {
+    for (const BoundsCase& c : cases) {
         SCOPED_TRACE(c.what);
         TGraphPlot plot;
         SetCurves(plot, c.curves);
@@ -75,7 +77,7 @@ TEST(LogicBounds, RangesHoldZeroAndEndOnWholeSteps)
 TEST(LogicBounds, ValuesThatAreNotFiniteAreLeftOut)
 {
     TGraphPlot plot;
-    SetCurves(plot, {{{Infinity, 4}, {NotANumber, -Infinity}, {2, NotANumber}}});
+    SetCurves(plot, {{{Infinity, 4}, {NotANumber, -Infinity}, {2, NotANumber}, {0, 0}}});
     ExpectBounds(GetLogicBounds(plot, 1), {0, 2, 0, 4});
 
     SetCurves(plot, {{{Infinity, NotANumber}, {-Infinity, Infinity}}});
@@ -87,8 +89,8 @@ TEST(LogicBounds, GraphsTwoAndThreeUseTheirOwnCurves)
     TGraphPlot plot;
     SetCurves(plot, {{{1, 1}}});
     plot.SetLineCount2(1);
-    plot.GetLines2(0)->SetCount(1);
-    plot.GetData2(0, 0) = {40, -3};
+    plot.GetLines2(0)->SetCount(2);
+    plot.GetData2(0, 1) = {40, -3};
     plot.SetLineCount3(1);
     plot.GetLines3(0)->SetCount(2);
     plot.GetData3(0, 1) = {0.37L, 2000};
@@ -102,11 +104,59 @@ TEST(LogicBounds, ReversedYRange)
 {
     TGraphPlot plot;
     plot.Yreversed = true;
-    SetCurves(plot, {{{1, 2.5L}, {1, 10}, {1, 6}}});
+    SetCurves(plot, {{{1, 2.5L}, {0.5L, 10}, {1, 6}}});
     ExpectBounds(GetLogicBounds(plot, 1), {0, 1, 10, 2});
 
     plot.SetLineCount2(1);
-    plot.GetLines2(0)->SetCount(1);
-    plot.GetData2(0, 0) = {1, 7.3L};
+    plot.GetLines2(0)->SetCount(2);
+    plot.GetData2(0, 1) = {1, 7.3L};
     ExpectBounds(GetLogicBounds(plot, 2), {0, 1, 8, 0});
+}
+
+// A curve that keeps one value, a lone point or a line along an axis, would lie on the range's
+// end, its markers cut by the frame (in a corner to a quarter, under the legend list). The end
+// moves out by whole steps until the value lies a tenth of the range inside it. A value a half
+// step or more inside already shows whole and leaves the end where it is.
+TEST(LogicBounds, ValuesKeptByACurveGetRoomFromTheEnds)
+{
+    const BoundsCase cases[] = {
+        {"a lone point", {{{5, 10}}}, {0, 6, 0, 12}},
+        {"a lone point of a fine step", {{{2900, 1}}}, {0, 3300, 0, 1.2L}},
+        {"a lone point below zero", {{{-5, -10}}}, {-6, 0, -12, 0}},
+        {"a line along the y axis at the x end", {{{8, 0}, {8, 13}}, {{0, 0}, {7.3L, 12.6L}}}, {0, 9, 0, 13}},
+        {"a line along the x axis at zero", {{{0, 0}, {5, 0}}, {{0, 1}, {5, 4}}}, {0, 5, -1, 4}},
+        {"a lone point well inside", {{{0, 0}, {8, 13}}, {{4, 6}}}, {0, 8, 0, 13}},
+        {"a lone point near the ends", {{{0, 0}, {1, 1}}, {{7.3L, 12.4L}}}, {0, 8, 0, 13}},
+        {"a line along the y axis a step inside the end", {{{-1.5L, 0}, {-1, 3}}, {{0, 0}, {0, 3}}, {{146, 0}, {145, 3}}},
+         {-10, 150, 0, 3}},
+        {"a lone point at zero", {{{0, 0}}}, {-0.01L, 0.01L, -0.01L, 0.01L}},
+    };
+    for (const BoundsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TGraphPlot plot;
+        SetCurves(plot, c.curves);
+        ExpectBounds(GetLogicBounds(plot, 1), c.expected);
+    }
+}
+
+TEST(LogicBounds, ValuesKeptByACurveGetRoomInEveryGraphAndReversed)
+{
+    TGraphPlot plot;
+    plot.Yreversed = true;
+    SetCurves(plot, {{{0, 0}, {4, 10}}, {{5, 10}}});
+    ExpectBounds(GetLogicBounds(plot, 1), {0, 6, 12, 0});
+    plot.SetLineCount2(1);
+    plot.GetLines2(0)->SetCount(1);
+    plot.GetData2(0, 0) = {40, -3};
+    ExpectBounds(GetLogicBounds(plot, 2), {0, 50, 0, -4});
+}
+
+// Room is made within the reals: an end never moves out to infinity.
+TEST(LogicBounds, RoomForAValueNearTheLargestRealStaysFinite)
+{
+    TGraphPlot plot;
+    SetCurves(plot, {{{1e4932L, 1}}});
+    const TFloatRect bounds = GetLogicBounds(plot, 1);
+    EXPECT_TRUE(std::isfinite(bounds.Right));
+    EXPECT_GT(bounds.Right, 1e4932L);
 }

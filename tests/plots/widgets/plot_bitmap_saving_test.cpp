@@ -1,13 +1,16 @@
 // The picture written into a bitmap file at each colour depth.
 
+#include <QFile>
 #include <QImage>
 #include <QPoint>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "bitmap_color_depth.h"
 #include "graph_plot.h"
 #include "plot_bitmap_saving.h"
 #include "result_plot_data.h"
@@ -99,7 +102,106 @@ QImage Saved(const TGraphPlot& plot, TColorDepth depth, const QString& file, QSi
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
 
+// A saved file's bytes and the little-endian fields of its headers.
+struct BitmapFile {
+    QByteArray bytes;
+
+    explicit BitmapFile(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    std::uint32_t Field(int at, int size) const
+    {
+        std::uint32_t value = 0;
+        for (int k = size - 1; k >= 0; --k)
+            value = value << 8 | static_cast<unsigned char>(bytes.at(at + k));
+        return value;
+    }
+    std::uint32_t Field32(int at) const { return Field(at, 4); }
+    int Field16(int at) const { return static_cast<int>(Field(at, 2)); }
+    int BitsPerPixel() const { return Field16(28); }
+    std::uint32_t Compression() const { return Field32(30); }
+};
+
 }  // namespace
+
+// Every colour depth of the format dialog is the depth of the file: black and white, 16 and 256
+// colours with their colour tables, high colour in 16-bit words described by their masks, true
+// colour in three bytes.
+TEST(PlotBitmapSaving, EachColourDepthIsTheFilesBitsPerPixel)
+{
+    struct Case {
+        TColorDepth depth;
+        int bitsPerPixel;
+        std::uint32_t compression;
+    };
+    const Case cases[] = {
+        {TColorDepth::BlackWhite, 1, 0}, {TColorDepth::Colors16, 4, 0}, {TColorDepth::Colors256, 8, 0},
+        {TColorDepth::HighColor, 16, 3}, {TColorDepth::TrueColor, 24, 0},
+    };
+    TGraphPlot plot;
+    FillLoadDistribution(plot, 3, 20);
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString file = dir.filePath(QString("plot%1.bmp").arg(c.bitsPerPixel));
+        Saved(plot, c.depth, file);
+        const BitmapFile saved(file);
+        EXPECT_EQ(saved.BitsPerPixel(), c.bitsPerPixel);
+        EXPECT_EQ(saved.Compression(), c.compression) << c.bitsPerPixel << " bits per pixel";
+    }
+}
+
+// The high-colour file holds the picture reduced to 5 bits of red, 6 of green and 5 of blue,
+// every pixel as drawn, rows bottom first and padded to whole 4 bytes.
+TEST(PlotBitmapSaving, HighColourIsWrittenInSixteenBitWords)
+{
+    TGraphPlot plot;
+    FillLoadDistribution(plot, 3, 20);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plot.bmp");
+    QImage bitmap(301, 203, QImage::Format_RGB32);
+    TPlotPass pass;
+    pass.LogicBounds = {0, 200, 0, 60};
+    SavePlotBitmap(bitmap, 100, TColorDepth::HighColor, path, plot, pass);
+
+    const BitmapFile saved(path);
+    const int rowBytes = 604;  // 301 pixels of 2 bytes and 2 bytes padding
+    ASSERT_EQ(saved.bytes.size(), 66 + rowBytes * 203);
+    EXPECT_EQ(saved.bytes.left(2), "BM");
+    EXPECT_EQ(saved.Field32(2), 66u + rowBytes * 203) << "file size";
+    EXPECT_EQ(saved.Field32(10), 66u) << "pixels after the masks";
+    EXPECT_EQ(saved.Field32(14), 40u) << "info header size";
+    EXPECT_EQ(saved.Field32(18), 301u);
+    EXPECT_EQ(saved.Field32(22), 203u);
+    EXPECT_EQ(saved.Field16(26), 1) << "planes";
+    EXPECT_EQ(saved.BitsPerPixel(), 16);
+    EXPECT_EQ(saved.Compression(), 3u);
+    EXPECT_EQ(saved.Field32(34), static_cast<std::uint32_t>(rowBytes * 203)) << "image size";
+    EXPECT_EQ(saved.Field32(38), 3937u) << "100 pixels per inch";
+    EXPECT_EQ(saved.Field32(42), 3937u);
+    EXPECT_EQ(saved.Field32(54), 0xF800u);
+    EXPECT_EQ(saved.Field32(58), 0x07E0u);
+    EXPECT_EQ(saved.Field32(62), 0x001Fu);
+
+    const QImage reduced = WithColorDepth(bitmap, TColorDepth::HighColor);
+    int mismatches = 0;
+    int colours = 0;
+    for (int y = 0; y < 203; ++y) {
+        const int row = 66 + (202 - y) * rowBytes;
+        const auto* expected = reinterpret_cast<const std::uint16_t*>(reduced.constScanLine(y));
+        for (int x = 0; x < 301; ++x) {
+            const auto word = static_cast<std::uint16_t>(saved.Field16(row + 2 * x));
+            mismatches += word != expected[x] ? 1 : 0;
+            colours += word != 0xFFFF && word != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(saved.Field16(row + 2 * 301), 0) << "padding of row " << y;
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(colours, 100) << "the curves in their colours";
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB16), reduced) << "read back by another reader";
+}
 
 // In black and white a pixel is either ink or paper. Text smoothed for colour and then inked
 // wherever it is not white comes out blotted, its strokes thicker than in the colour picture.

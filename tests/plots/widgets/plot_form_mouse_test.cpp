@@ -86,6 +86,7 @@ TEST_F(PlotZoomTest, RightClickZoomsOutAroundTheClickInsideTheUnzoomedRange)
     form->LogicBounds = form->MaxLogicBounds;
     Press(PixelOf(1, 1), Qt::RightButton);
     EXPECT_EQ(form->LogicBounds, form->MaxLogicBounds) << "an unzoomed graph stays";
+    Release(PixelOf(1, 1), Qt::RightButton);  // no button left held for the tests after this one
 }
 
 TEST_F(PlotZoomTest, ReleasesOnThePressesRowOrColumnDoNotZoom)
@@ -157,6 +158,34 @@ TEST_F(PlotZoomTest, TitleIsTheCaptionWhileThePointerIsElsewhere)
     QApplication::sendEvent(form->PaintBox, &leave);
     EXPECT_EQ(form->windowTitle(), "Load Distribution");
     Move(PixelOf(2, 3));
+    EXPECT_EQ(form->windowTitle(), readOut(PixelOf(2, 3)));
+}
+
+// The legend list hides the picture under it: with the pointer over the list the title is the
+// caption, as when the pointer has left the picture, also while it moves over the list; back on
+// the picture the read-out returns.
+TEST_F(PlotZoomTest, OverTheLegendListTheTitleIsTheCaption)
+{
+    Open();
+    ASSERT_TRUE(form->Legend->isVisible());
+    // The pointer moved over the window to p of widget, delivered to the widget under it as the
+    // desktop's moves are.
+    const auto pointTo = [this](QWidget* widget, QPoint p) {
+        QTest::mouseMove(form->windowHandle(), widget->mapTo(form, p));
+    };
+    const auto readOut = [this](QPoint p) {
+        const TFloatPoint q = LogicOf(p);
+        return "Load Distribution X: " + QString::number(static_cast<double>(q.x), 'g', 5) +
+               " Y: " + QString::number(static_cast<double>(q.y), 'g', 5);
+    };
+    pointTo(form->PaintBox, PixelOf(4, 6.5L));
+    ASSERT_EQ(form->windowTitle(), readOut(PixelOf(4, 6.5L)));
+    const QPoint onLegend = form->Legend->rect().center();
+    pointTo(form->Legend, onLegend);
+    EXPECT_EQ(form->windowTitle(), "Load Distribution");
+    pointTo(form->Legend, onLegend + QPoint(3, 2));
+    EXPECT_EQ(form->windowTitle(), "Load Distribution") << "moving over the list";
+    pointTo(form->PaintBox, PixelOf(2, 3));
     EXPECT_EQ(form->windowTitle(), readOut(PixelOf(2, 3)));
 }
 

@@ -11,6 +11,8 @@
 
 #include "graph_plot.h"
 #include "line_colors.h"
+#include "marker_shapes.h"
+#include "marker_stamp.h"
 #include "plot_legend.h"
 #include "plot_windows.h"
 #include "result_plot_data.h"
@@ -23,6 +25,21 @@ protected:
     ~PlotFormTest() override { InstallPlotWindowHost(nullptr); }
 
     static TPlotForm* FormOf(const TGraphPlot& plot) { return dynamic_cast<TPlotForm*>(plot.Form()); }
+
+    // The pixels of curve's marker in colour, drawn whole at the resolution with the pen width.
+    static int MarkerPixels(int curve, TPixelPoint pixelsPerInch, int penWidth, QRgb colour)
+    {
+        const TMarkerStamp stamp(MarkerOutline(curve, pixelsPerInch),
+                                 QPen(QColor::fromRgb(colour), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QImage blank(64, 64, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        stamp.Apply(blank, {QPoint(32, 32)}, 1, colour, blank.rect());
+        int pixels = 0;
+        for (int y = 0; y < blank.height(); ++y)
+            for (int x = 0; x < blank.width(); ++x)
+                pixels += blank.pixel(x, y) == colour ? 1 : 0;
+        return pixels;
+    }
 
     // Lets a closed window be freed.
     static void FreeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -169,4 +186,51 @@ TEST_F(PlotFormTest, ARealResultWindowIsDrawn)
             coloured += picture.pixelColor(x, y) == last;
     EXPECT_GT(coloured, 100);
     plot.Hide();
+}
+
+// A curve of one point shows by its marker alone. On the ends of the ranges the frame cut it, in
+// the graph's lower right corner to a quarter under the legend list: it shows whole, inside the
+// graph and clear of the list, wherever the point lies.
+TEST_F(PlotFormTest, ALonePointShowsItsWholeMarker)
+{
+    struct Case {
+        bool xOnTop;
+        TFloatPoint point;
+    };
+    const Case cases[] = {{true, {5, 10}}, {false, {5, -10}}, {false, {5, 10}}, {true, {-5, 10}}, {true, {2900, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.xOnTop ? "x on top, " : "x below, ") << static_cast<double>(c.point.x)
+                                        << ", " << static_cast<double>(c.point.y));
+        TGraphPlot plot;
+        plot.XOnTop = c.xOnTop;
+        plot.SetLineCount(2);
+        plot.SetCount(1);
+        plot.GetData(0, 0) = plot.GetData(1, 0) = c.point;
+        // The first curve's colour is the frame's black: the second one, blue, is looked for.
+        plot.GetLines(0)->Visible = false;
+        plot.Show();
+        TPlotForm* form = FormOf(plot);
+        form->showNormal();
+        form->resize(1000, 700);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        const QImage picture = form->PaintBox->grab().toImage();
+
+        const QRgb blue = 0xFF000000u | LineColor(1);
+        const QRect legend = form->Legend->geometry();
+        const TPixelRect& graph = form->DrawWindow.GraphArea;
+        int shown = 0;
+        int outsideTheGraph = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != blue || legend.contains(x, y))
+                    continue;  // the list's blue is the second row's name
+                ++shown;
+                outsideTheGraph += x < graph.Left || x > graph.Right || y < graph.Top || y > graph.Bottom ? 1 : 0;
+            }
+        const TPixelPoint pixelsPerInch = form->DrawWindow.PixelsPerInch;
+        const int penWidth = static_cast<int>(std::nearbyint(pixelsPerInch.x / 300.0)) + 1;
+        EXPECT_EQ(shown, MarkerPixels(1, pixelsPerInch, penWidth, blue));
+        EXPECT_EQ(outsideTheGraph, 0);
+        plot.Hide();
+    }
 }

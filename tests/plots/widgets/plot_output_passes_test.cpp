@@ -10,9 +10,11 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -318,4 +320,70 @@ TEST_F(PlotOutputPassesTest, PageSetupKeepsAQuarterInchMarginAtLeast)
     EXPECT_EQ(margins.Top, 250);
     EXPECT_EQ(margins.Right, 250);
     EXPECT_EQ(margins.Bottom, 250);
+}
+
+// The print dialog's page properties show the margins in force. What the user sets there is
+// what is printed, and it stays the print margins, as what Page Setup returns does.
+TEST_F(PlotOutputPassesTest, MarginsSetInThePrintDialogsPropertiesArePrinted)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "poppler-utils (scripts/install-deps.sh) is not installed";
+    QPrinter& printer = form->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(TempFile("plot.pdf"));
+    form->PageSetupDialog1.SetMarginLeft(1250);
+
+    bool propertiesCame = false;
+    double shownLeft = 0;
+    AnswerNextDialog<QPrintDialog>([&](QPrintDialog& dialog) {
+        AnswerNextDialog<QDialog>(
+            [&](QDialog& properties) {
+                auto* units = properties.findChild<QComboBox*>("unitCombo");
+                ASSERT_NE(units, nullptr);
+                units->setCurrentIndex(units->findData(QVariant::fromValue(QPageLayout::Inch)));
+                ASSERT_GE(units->currentIndex(), 0);
+                auto* left = properties.findChild<QDoubleSpinBox*>("leftMargin");
+                auto* right = properties.findChild<QDoubleSpinBox*>("rightMargin");
+                auto* top = properties.findChild<QDoubleSpinBox*>("topMargin");
+                ASSERT_TRUE(left != nullptr && right != nullptr && top != nullptr);
+                shownLeft = left->value();
+                right->setValue(2);
+                top->setValue(1.5);
+                properties.accept();
+            },
+            &propertiesCame);
+        auto* propertiesButton = dialog.findChild<QPushButton*>("properties");
+        ASSERT_NE(propertiesButton, nullptr);
+        propertiesButton->click();
+        dialog.accept();
+    });
+    form->Menu->PlotPrint->trigger();
+    ASSERT_TRUE(propertiesCame);
+    EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+    EXPECT_NEAR(shownLeft, 1.25, 0.005) << "the left margin in force, in inches";
+    const TPageMargins kept = PrintMargins(form->PageSetupDialog1);
+    EXPECT_EQ(kept.Left, 1250);
+    EXPECT_EQ(kept.Top, 1500);
+    EXPECT_EQ(kept.Right, 2000);
+    EXPECT_EQ(kept.Bottom, 1000);
+
+    QProcess::execute("pdftoppm", {"-r", "100", "-aa", "no", "-aaVector", "no", "-png", "-singlefile",
+                                   printer.outputFileName(), TempFile("page")});
+    const QImage page = QImage(TempFile("page.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(page.size(), QSize(850, 1100)) << "Letter at 100 pixels per inch";
+    const auto inkIn = [&page](const QRect& area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(inkIn(QRect(0, 0, 850, 150)), 0) << "the top margin of 1.5 in";
+    EXPECT_EQ(inkIn(QRect(0, 0, 125, 1100)), 0) << "the left margin of 1.25 in";
+    // The graph's frame reaches the right and bottom margins; only the labels of the last ticks,
+    // centred on the frame's edges, stand half in them.
+    EXPECT_GT(inkIn(QRect(650, 300, 1, 600)), 590) << "the frame's right edge at 6.5 in";
+    EXPECT_EQ(inkIn(QRect(690, 0, 160, 1100)), 0) << "the right margin of 2 in";
+    EXPECT_GT(inkIn(QRect(200, 1000, 400, 1)), 390) << "the frame's bottom edge at 10 in";
+    EXPECT_EQ(inkIn(QRect(170, 1003, 680, 97)), 0) << "the bottom margin of 1 in";
 }

@@ -31,6 +31,8 @@ protected:
     ~PlotWindowFixture() override
     {
         plot.Hide();
+        // A window the test closed is freed now, while its plot still lives, not in a later test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         InstallPlotWindowHost(nullptr);
     }
 
