@@ -6,22 +6,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
+#include "wait_until.h"
+
 namespace {
-bool appearsWithin(const QString& path, int milliseconds)
+void WaitForFile(const QString& path)
 {
-    for (int waited = 0; waited < milliseconds; waited += 20) {
-        if (QFileInfo::exists(path))
-            return true;
-        QThread::msleep(20);
-    }
-    return QFileInfo::exists(path);
+    WaitUntil([&path] { return QFileInfo::exists(path); });
 }
 }  // namespace
 
@@ -33,7 +29,7 @@ TEST(ProcessStart, ArgumentsReachTheProgramLiterallyWithoutAShell)
 
     ASSERT_TRUE(startProgram("/usr/bin/touch", {hostileName}));
 
-    EXPECT_TRUE(appearsWithin(hostileName, 5000));
+    WaitForFile(hostileName);
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("injected.txt")));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("injected.txt")));
 }
@@ -70,7 +66,10 @@ TEST_P(DesktopOpenerTest, AFailureOfTheOpenerIsReported)
     if (GetParam().opener != nullptr) {
         QFile script(fFolder.filePath("xdg-open"));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + record.toLocal8Bit() + "'\nrelease='" +
+        // The record appears whole: written aside, then renamed (the search path holds only the
+        // stand-in, so the rename is named by its full path).
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + record.toLocal8Bit() + ".part' && /bin/mv '" +
+                     record.toLocal8Bit() + ".part' '" + record.toLocal8Bit() + "'\nrelease='" +
                      release.toLocal8Bit() + "'\n" + GetParam().opener + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -80,7 +79,7 @@ TEST_P(DesktopOpenerTest, AFailureOfTheOpenerIsReported)
     openWithDesktopOrElse(file, [&failed] { failed = true; });
 
     if (GetParam().opener != nullptr) {
-        ASSERT_TRUE(appearsWithin(record, 5000));
+        WaitForFile(record);
         QFile opened(record);
         ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromLocal8Bit(opened.readAll()), file);
@@ -90,8 +89,7 @@ TEST_P(DesktopOpenerTest, AFailureOfTheOpenerIsReported)
     }
     // An opener still showing the file ends, and so does the watch on it.
     QFile(release).open(QIODevice::WriteOnly);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); },
-                                10000));
+    WaitUntil([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); });
     EXPECT_EQ(failed, !GetParam().opened);
 }
 

@@ -1,7 +1,6 @@
 // The program as the user starts it: the real executable in a process of its own, on Qt's
 // offscreen platform given by the environment.
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,12 +35,12 @@ protected:
     }
 
     // The most recent file of the program's settings, once the program has opened a project and
-    // so written it there; empty when none shows while the program runs.
+    // so written it there; empty when the program ends without. It is waited for as long as the
+    // program runs: a loaded machine may take long to start it, and ctest ends a test that hangs.
     QString RecentFileOnceOpened()
     {
         const QString settings = fFolder.filePath(QStringLiteral("config/Marlek/QUARVO.conf"));
-        const QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && fProgram.state() == QProcess::Running) {
+        while (fProgram.state() == QProcess::Running) {
             QFile file(settings);
             if (file.open(QIODevice::ReadOnly)) {
                 for (const QByteArray& line : file.readAll().split('\n'))

@@ -24,6 +24,7 @@
 #include "program_data.h"
 #include "program_version.h"
 #include "text_file_viewer.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -248,13 +249,13 @@ TEST_F(CommandsTest, TheEditorGetsTheFileAsItsOneArgument)
     TMainForm& window = Start({QString::fromStdString(pile)});
     const std::string editor = Project("editor.sh");
     const std::string record = Project("arguments.txt");
-    std::ofstream(editor) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << record << "'\n";
+    // The record appears whole: written aside, then renamed.
+    std::ofstream(editor) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << record << ".part' && mv '" << record
+                          << ".part' '" << record << "'\n";
     fs::permissions(editor, fs::perms::owner_all);
     window.SetWordProcessor(QString::fromStdString(editor));
     window.Menus().SpeedButton5->trigger();
-    for (int wait = 0; wait < 100 && !fs::exists(record); ++wait)
-        QTest::qWait(20);
-    QTest::qWait(50);
+    WaitUntil([&record] { return fs::exists(record); });
     std::ifstream in(record);
     std::string count, argument;
     std::getline(in, count);
