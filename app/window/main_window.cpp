@@ -165,7 +165,7 @@ void TMainForm::SetDataChanged(bool changed)
 bool TMainForm::DeactivateActiveChild()
 {
     // While another program holds the activation (the user drags a file from it, say) no child
-    // is active, yet the one he left keeps his entry: it is the current one.
+    // is active, yet the child the user left keeps the entry: it is the current one.
     return Deactivate(fWorkspace->currentSubWindow());
 }
 
