@@ -25,7 +25,8 @@ struct ManyLayers {
     TGridTableChart layers;
 };
 
-// One notch of the mouse wheel over a widget, as the desktop delivers it (it may give the focus).
+// Notches of the mouse wheel over a widget, delivered as the desktop delivers them (the wheel may
+// give the widget the focus, and what it leaves unused goes on to the widgets around it).
 void Wheel(QWidget& widget, int notches)
 {
     const QPointF centre = QRectF(widget.rect()).center();
