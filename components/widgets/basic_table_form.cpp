@@ -230,7 +230,7 @@ std::unique_ptr<IDropDownBox> BasicTableForm<F>::CreateDropDownBox(const std::ve
                                                                     std::function<void(int item)> onChange,
                                                                     std::function<void()> onEnter)
 {
-    return std::make_unique<QtDropDownBox>(this, items, dropDownCount, std::move(onChange), std::move(onEnter));
+    return std::make_unique<QtDropDownBox>(this, *Grid, items, dropDownCount, std::move(onChange), std::move(onEnter));
 }
 
 template <class F>

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "focused_wheel.h"
 #include "guarded_handler.h"
 
 namespace {
@@ -38,12 +39,13 @@ void Discard(QWidget* widget)
 
 }  // namespace
 
-QtDropDownBox::QtDropDownBox(QWidget* parent, const std::vector<std::string>& items, int dropDownCount,
-                             std::function<void(int item)> onChange, std::function<void()> onEnter)
+QtDropDownBox::QtDropDownBox(QWidget* parent, QAbstractScrollArea& grid, const std::vector<std::string>& items,
+                             int dropDownCount, std::function<void(int item)> onChange, std::function<void()> onEnter)
     : fBox(new QComboBox(parent))
 {
     fBox->hide();
     fBox->setEditable(false);
+    TakeWheelOnlyWhenFocused(*fBox, grid);
     for (const std::string& item : items)
         fBox->addItem(QString::fromStdString(item));
     fBox->setMaxVisibleItems(dropDownCount);

@@ -13,6 +13,8 @@
 
 #include "row_controls.h"
 
+class QAbstractScrollArea;
+
 // The widget behind a row control, for placing it.
 class RowControlWidget {
 public:
@@ -20,9 +22,11 @@ public:
     virtual QWidget* Widget() const = 0;
 };
 
+// A drop-down box over a cell of a grid: the wheel scrolls the grid under it until the user
+// focuses the box.
 class QtDropDownBox : public IDropDownBox, public RowControlWidget {
 public:
-    QtDropDownBox(QWidget* parent, const std::vector<std::string>& items, int dropDownCount,
+    QtDropDownBox(QWidget* parent, QAbstractScrollArea& grid, const std::vector<std::string>& items, int dropDownCount,
                   std::function<void(int item)> onChange, std::function<void()> onEnter);
     ~QtDropDownBox() override;
     void Hide() override;

@@ -112,7 +112,10 @@ TableGrid::TableGrid(QWidget* parent) : QTableWidget(parent)
     setItemDelegate(new CellDelegate(*this));
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
+    // Typing into the current cell edits it, whenever the typing starts. A click on the current
+    // cell opens no editor: the view would open it only once the time for a double-click had
+    // passed, and keys typed while it waited opened none and were lost, or moved the current cell.
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerItem);
     setCornerButtonEnabled(false);
@@ -180,6 +183,12 @@ void TableGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void TableGrid::keyboardSearch(const QString&)
+{
+    // A key that opens no editor (on a cell under a drop-down box, say) would otherwise move
+    // the current cell to the next row whose text starts with it.
 }
 
 void TableGrid::keyReleaseEvent(QKeyEvent* event)

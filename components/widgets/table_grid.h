@@ -42,6 +42,8 @@ public:
     void PlaceCurrent(int row, int column);
     // Brings the scroll ranges up to date after the grid's rows or size changed.
     void RefreshGeometries() { updateGeometries(); }
+    // Typed characters never search the rows: they are entries for the current cell.
+    void keyboardSearch(const QString& search) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
