@@ -18,8 +18,9 @@ namespace {
 constexpr std::size_t MaxNameLength = 255;
 
 // The limits that the questions state are advice: an answer is refused only when it cannot be
-// written into the data file. Counts are written in five characters and may not be negative; the
-// choices in five characters and the soil codes in four.
+// written into the data file, or when it leaves no pile to compute (a pile length that is not
+// greater than zero). Counts are written in five characters and may not be negative; the choices
+// in five characters and the soil codes in four.
 AnswerField CountField() { return IntegerField(0, 99999); }
 AnswerField ChoiceField() { return IntegerField(-9999, 99999); }
 AnswerField SoilCodeField() { return IntegerField(-999, 9999); }
@@ -90,7 +91,7 @@ private:
             {"ENTER PILE LENGTH, OUTSIDE DIAMETER, AND THE BEARING AREA OF PILE TIP",
              "PILE LENGTH   OUTER DIAMETER,   TIP BEARING AREA",
              Line().blanks(4).text(labels_.length).blanks(12).text(labels_.length).blanks(13).text(labels_.area).str()},
-            {RealField(), RealField(), RealField()});
+            {PositiveRealField(), RealField(), RealField()});
         data_.pileLength = real(pile[0]);
         data_.outerDiameter = real(pile[1]);
         data_.tipArea = real(pile[2]);

@@ -160,6 +160,24 @@ TEST(ConsoleEntry, NegativeOrUnwritableCountsAndTextsForNumbersAreAskedAgain)
     EXPECT_EQ(occurrences(session.dialogue, "HOW MANY POINTS ARE NEEDED TO DEFINE YOUR AE VS. DEPTH CURVE ?"), 6u);
 }
 
+// A pile without length leaves nothing to compute: the length must be greater than zero.
+TEST(ConsoleEntry, APileLengthThatIsNotPositiveIsAskedAgain)
+{
+    std::vector<std::string> answers = GeneratedCurvesAnswers;
+    answers[5] = "0 24 452.5\n-5 24 452.5\n480 24 452.5";
+    RunFolder folder;
+    const Session session = runSession(confirmedAnswers(answers));
+    ASSERT_EQ(session.outcome, EntryOutcome::Written);
+    EXPECT_EQ(readWholeFile(folder.path() / "pile.dat"), expectedFile("console_generated_curves.dat"));
+    for (const char* length : {"0", "-5"})
+        EXPECT_NE(session.dialogue.find(std::string("THE VALUE ") + length
+                                        + " IS OUT OF RANGE; IT MUST BE GREATER THAN 0\n"),
+                  std::string::npos)
+            << length;
+    EXPECT_EQ(occurrences(session.dialogue, "ENTER PILE LENGTH, OUTSIDE DIAMETER, AND THE BEARING AREA OF PILE TIP"),
+              3u);
+}
+
 TEST(ConsoleEntry, RealsThatAreNotFiniteNumbersAreAskedAgain)
 {
     std::vector<std::string> answers = GeneratedCurvesAnswers;
