@@ -18,7 +18,6 @@
 #include <cstring>
 #include <string>
 #include <tuple>
-#include <utility>
 
 namespace engine {
 
@@ -44,19 +43,16 @@ void copyVersion(EngineState& s, const std::string& version)
 // The exchange file, read from the current folder.
 constexpr const char* ExchangeFileName = "names.dat";
 
-// Why the run must not touch its files: one of them is the project file itself, or a link on the
-// way to it, so that the run would read the exchange file or its own output as the project, or
-// write over the project.
+// Why the run must not touch its files: one of them is the project file itself, or a name on the
+// way to it (a link, or a folder), so that the run would read the exchange file or its own output
+// as the project, write over the project or take its name away.
 std::string fileNamingTheProject(const ExchangeFile& exchange)
 {
     const std::string exchangePath = ExchangeFileName;
-    const std::pair<const char*, const std::string*> files[] = {{"exchange", &exchangePath},
-                                                                {"report", &exchange.reportPath},
-                                                                {"plot-data", &exchange.plotPath},
-                                                                {"run-notes", &exchange.notesPath}};
-    for (const auto& [kind, path] : files)
+    for (const std::string* path : {&exchangePath, &exchange.reportPath, &exchange.plotPath, &exchange.notesPath})
         if (isProjectFile(*path, exchange.projectPath))
-            return std::string("The ") + kind + " file " + *path + " is the project file itself.";
+            return "The project file " + exchange.projectPath + " is also " + *path
+                   + ", a file the analysis writes. Please save the project under another name.";
     return {};
 }
 

@@ -29,8 +29,9 @@ std::FILE* createResultFile(const std::string& path);
 // new empty file. Returns nullptr with errno set.
 std::FILE* openRunNotesFile(const std::string& path);
 // Whether a file of the run (an output, or the exchange file) is the project file itself, under any
-// of its names, or one of the links through which the project's name reaches it: writing or
-// replacing it would destroy the project, or make the run read that file as the project.
+// of its names, or one of the names through which the project's name reaches it: a link in a chain
+// of links, or a folder (a link to a folder among them) on the project's path. Writing or replacing
+// it would destroy the project or take its name away, or make the run read that file as the project.
 bool isProjectFile(const std::string& runFile, const std::string& project);
 
 // Writes out what a result file (report or plot data) still holds. 0, or the system's error when

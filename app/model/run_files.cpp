@@ -32,7 +32,7 @@ bool IsRunFileName(const std::string& fileName)
 
 std::string RunFileThatIsTheProject(const std::string& projectFile)
 {
-    const std::vector<std::string> namesOfTheProject = LinkChain(projectFile);
+    const std::vector<std::string> namesOfTheProject = NamesOnTheWay(projectFile);
     const std::string exchangeFile = (std::filesystem::path(projectFile).parent_path() / ExchangeFileName).string();
     for (const std::string& file :
          {ReportFileName(projectFile), PlotDataFileName(projectFile), RunNotesFileName(projectFile), exchangeFile}) {

@@ -20,10 +20,11 @@ std::string RunNotesFileName(const std::string& projectFile);  // ".qv4r"
 bool IsRunFileName(const std::string& fileName);
 
 // The run's file (report, plot-data, run-notes or exchange file) that is the project file on disk
-// under another name, or one of the links on the way to it: the project's name leads through a
-// link at a run file's name, or ends at a run file, or the file has both names. The run would
-// write, delete or replace that file and so destroy the project, or have the library read the
-// exchange file or its own output as the project. Empty when there is none.
+// under another name, or one of the names on the way to it: the project's name leads through a
+// link at a run file's name (in a chain of links, or as a folder of the path), or ends at a run
+// file, or the file has both names. The run would write, delete or replace that file and so
+// destroy the project or take its name away, or have the library read the exchange file or its own
+// output as the project. Empty when there is none.
 std::string RunFileThatIsTheProject(const std::string& projectFile);
 
 // The eight lines of the exchange file for a project file given by its full path: the program's

@@ -271,10 +271,10 @@ TEST_F(AnalysisRun, AProjectThatIsOneOfTheRunsFilesOnDiskIsNeverRunOverItself)
     }
 }
 
-// The project's name may reach its file through a chain of links. When any name on the way is one
-// of the run's files, the run would replace that link (and leave the project's name leading to its
-// own output, or to nothing), or the library would read the exchange file or its own output as
-// the project. The run is refused with the run file named, in a box with the information icon,
+// The project's name may reach its file through a chain of links, and a link may stand for a
+// folder of the path. When any name on the way is one of the run's files, the run would replace
+// that link (and leave the project's name leading to its own output, or to nothing), or the
+// library would read the exchange file or its own output as the project. The run is refused with the run file named, in a box with the information icon,
 // and every name stays as it was. A chain through other names runs.
 TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
 {
@@ -301,13 +301,38 @@ TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
          "pile.qv4p"},
         {"through another folder to the exchange file",
          {{"pile.qv4d", "projects/other"}, {"projects/other", "../names.dat"}}, "names.dat", "names.dat"},
+        {"through the plot data as a folder",
+         {{"pile.qv4p", "projects"}, {"pile.qv4d", "pile.qv4p/real.qv4d"}},
+         "projects/real.qv4d",
+         "pile.qv4p"},
+        {"through the exchange file as a folder",
+         {{"names.dat", "projects"}, {"pile.qv4d", "names.dat/real.qv4d"}},
+         "projects/real.qv4d",
+         "names.dat"},
+        {"through the report as a folder",
+         {{"pile.qv4o", "projects"}, {"pile.qv4d", "pile.qv4o/real.qv4d"}},
+         "projects/real.qv4d",
+         "pile.qv4o"},
+        {"through the run notes as a folder",
+         {{"pile.qv4r", "projects"}, {"pile.qv4d", "pile.qv4r/./real.qv4d"}},
+         "projects/real.qv4d",
+         "pile.qv4r"},
+        {"through another name to the plot data as a folder",
+         {{"pile.qv4d", "other"}, {"other", "shelf/../pile.qv4p/real.qv4d"}, {"shelf", "projects"},
+          {"pile.qv4p", "projects"}},
+         "projects/real.qv4d",
+         "pile.qv4p"},
         {"through other names only", {{"pile.qv4d", "other"}, {"other", "projects/real.qv4d"}}, "projects/real.qv4d",
+         nullptr},
+        {"through another folder link only",
+         {{"pile.qv4d", "shelf/real.qv4d"}, {"shelf", "projects"}},
+         "projects/real.qv4d",
          nullptr},
     };
     fs::create_directory(folder.Path() / "projects");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        for (const char* name : {"pile.qv4d", "pile.qv4o", "pile.qv4p", "pile.qv4r", "names.dat", "other"})
+        for (const char* name : {"pile.qv4d", "pile.qv4o", "pile.qv4p", "pile.qv4r", "names.dat", "other", "shelf"})
             fs::remove(folder.Path() / name);
         feedback.messages.clear();
         feedback.plainMessages.clear();
