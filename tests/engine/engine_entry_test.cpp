@@ -1,3 +1,4 @@
+#include "analysis_date_time.h"
 #include "file_size_limit.h"
 #include "iquarvo.h"
 #include "run_folder.h"
@@ -146,12 +147,17 @@ TEST(EngineEntry, RepeatedRunsInOneProcessGiveIdenticalOutputs)
 {
     RunFolder folder;
     folder.writeProjectFromFixture("minimal_clay.qv4d");
+    // The report names the second of the analysis, which may change between the two runs.
+    engine::useFixedAnalysisDateTime({2021, 3, 5, 9, 7, 3});
 
-    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::int32_t firstStatus = folder.run(QuarvoGuardValue);
     const std::string firstReport = folder.read(".qv4o");
     const std::string firstPlot = folder.read(".qv4p");
-    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::int32_t secondStatus = folder.run(QuarvoGuardValue);
+    engine::useClockForAnalysisDateTime();
 
+    ASSERT_EQ(firstStatus, QuarvoStatusSound);
+    ASSERT_EQ(secondStatus, QuarvoStatusSound);
     EXPECT_EQ(folder.read(".qv4o"), firstReport);
     EXPECT_EQ(folder.read(".qv4p"), firstPlot);
 }
