@@ -2,6 +2,7 @@
 // The files of an analysis run: the exchange file that names them for the computation library,
 // and the report, plot-data and run-notes files the library writes beside the project file.
 
+#include <cstdint>
 #include <string>
 
 // The computation library, loaded from the program's folder for each run.
@@ -26,6 +27,14 @@ bool IsRunFileName(const std::string& fileName);
 // destroy the project or take its name away, or have the library read the exchange file or its own
 // output as the project. Empty when there is none.
 std::string RunFileThatIsTheProject(const std::string& projectFile);
+
+// The size of the run-notes file before a run, from which on the library adds the reason of a
+// file that stops the run. A missing file counts as empty, and so does a name that is no plain
+// file, which the library replaces by a new one.
+std::uintmax_t RunNotesSize(const std::string& notesFile);
+// What the library added to the run-notes file beyond the size it had before the run: its lines,
+// ended by LF, without a line end after the last. Empty when it added nothing.
+std::string RunNotesAddedSince(const std::string& notesFile, std::uintmax_t sizeBefore);
 
 // The eight lines of the exchange file for a project file given by its full path: the program's
 // version, two empty reserved lines, a reserved 0, then the project, report, plot-data and

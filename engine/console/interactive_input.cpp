@@ -7,9 +7,11 @@
 #include "line_format.h"
 #include "unit_labels.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -228,26 +230,30 @@ private:
     PromptLabels labels_;
 };
 
-bool writeWhole(const std::filesystem::path& path, const std::string& text)
+// Writes the file whole or not at all; gives the system's error of the step that failed.
+std::error_code writeWhole(const std::filesystem::path& path, const std::string& text)
 {
     // Written beside its final name first, so that a failed write never leaves half a file there.
     std::filesystem::path partial = path;
     partial += ".partial";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (!file)
+        return {errno, std::generic_category()};
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+    int failure = written ? 0 : errno;
+    if (std::fclose(file) != 0 && failure == 0)
+        failure = errno;
+    if (!written && failure == 0)
+        failure = EIO;
+    std::error_code error(failure, std::generic_category());
+    if (!error)
+        std::filesystem::rename(partial, path, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
     }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error)
-        std::filesystem::remove(partial, error);
-    return !error;
+    return error;
 }
 
 }  // namespace
@@ -263,8 +269,8 @@ EntryOutcome InteractiveInput(std::istream& in, std::ostream& out, std::ostream&
         return EntryOutcome::EndOfInput;
     }
     out.flush();
-    if (!writeWhole(data.dataFileName, DataFileText(data))) {
-        err << "THE DATA FILE " << data.dataFileName << " CANNOT BE WRITTEN" << std::endl;
+    if (const std::error_code error = writeWhole(data.dataFileName, DataFileText(data))) {
+        err << "THE DATA FILE " << data.dataFileName << " CANNOT BE WRITTEN: " << error.message() << std::endl;
         return EntryOutcome::FileNotWritten;
     }
     return EntryOutcome::Written;

@@ -246,7 +246,7 @@ TEST(ConsoleEntry, ADataFileThatCannotBeWrittenIsReported)
     RunFolder folder;
     const Session session = runSession(confirmedAnswers(answers));
     EXPECT_EQ(session.outcome, EntryOutcome::FileNotWritten);
-    EXPECT_EQ(session.errors, "THE DATA FILE no-such-folder/pile.dat CANNOT BE WRITTEN\n");
+    EXPECT_EQ(session.errors, "THE DATA FILE no-such-folder/pile.dat CANNOT BE WRITTEN: No such file or directory\n");
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
@@ -277,7 +277,7 @@ TEST(ConsoleEntry, ADataFileBeyondTheFileSizeLimitIsReportedAndLeavesNoPartOfIt)
     const int result = runUnderFileSizeLimit(command, 300);
     ASSERT_TRUE(WIFEXITED(result)) << "ended by signal " << WTERMSIG(result);
     EXPECT_EQ(WEXITSTATUS(result), 2);
-    EXPECT_EQ(readWholeFile(folder.path() / "errors.txt"), "THE DATA FILE pile.dat CANNOT BE WRITTEN\n");
+    EXPECT_EQ(readWholeFile(folder.path() / "errors.txt"), "THE DATA FILE pile.dat CANNOT BE WRITTEN: File too large\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
         << "only the answers and the errors";
 }
