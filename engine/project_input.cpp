@@ -4,6 +4,7 @@
 #include "curve_placement.h"
 #include "input_echo.h"
 #include "modification_factors.h"
+#include "run_stop.h"
 #include "tip_movements.h"
 #include "unit_labels.h"
 
@@ -143,6 +144,10 @@ void readPileData(ProjectReader& reader, EngineState& s, std::FILE* report)
     for (float* value : {&s.TOL, &s.PLEN, &s.HEAD, &s.OD, &s.AREA})
         *value = reader.real();
     WritePileTable(report, s);
+    // The pile is divided into increments of its length: without a length there is no pile to
+    // load, and every head load would only fail to converge.
+    if (!(s.PLEN > 0.0f))
+        stopForData("THE PILE LENGTH IS NOT POSITIVE; THE PILE CANNOT BE DIVIDED INTO INCREMENTS");
     CheckAxialStiffness(s);
 }
 

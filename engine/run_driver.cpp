@@ -18,7 +18,6 @@
 #include <cstring>
 #include <string>
 #include <tuple>
-#include <utility>
 
 namespace engine {
 
@@ -44,27 +43,24 @@ void copyVersion(EngineState& s, const std::string& version)
 // The exchange file, read from the current folder.
 constexpr const char* ExchangeFileName = "names.dat";
 
-// Why the run must not touch its files: one of them is the project file itself, or a link on the
-// way to it, so that the run would read the exchange file or its own output as the project, or
-// write over the project.
+// Why the run must not touch its files: one of them is the project file itself, or a name on the
+// way to it (a link, or a folder), so that the run would read the exchange file or its own output
+// as the project, write over the project or take its name away.
 std::string fileNamingTheProject(const ExchangeFile& exchange)
 {
     const std::string exchangePath = ExchangeFileName;
-    const std::pair<const char*, const std::string*> files[] = {{"exchange", &exchangePath},
-                                                                {"report", &exchange.reportPath},
-                                                                {"plot-data", &exchange.plotPath},
-                                                                {"run-notes", &exchange.notesPath}};
-    for (const auto& [kind, path] : files)
+    for (const std::string* path : {&exchangePath, &exchange.reportPath, &exchange.plotPath, &exchange.notesPath})
         if (isProjectFile(*path, exchange.projectPath))
-            return std::string("The ") + kind + " file " + *path + " is the project file itself.";
+            return "The project file " + exchange.projectPath + " is also " + *path
+                   + ", a file the analysis writes. Please save the project under another name.";
     return {};
 }
 
 // Opens the files of the run in the order that keeps the results of an earlier run from passing
 // for this run's: the report and the plot-data file are replaced first, whatever follows, then the
-// project file is opened, then the run-notes file (when one is named). The report gets its header
-// as soon as it is open. No file is touched when an output would be the project. Returns why the
-// run cannot go on, or an empty text.
+// run-notes file is opened (when one is named), which takes the reason when a file fails, then the
+// project file. The report gets its header as soon as it is open. No file is touched when an
+// output would be the project. Returns why the run cannot go on, or an empty text.
 std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, RunFiles& files)
 {
     const std::string projectProblem = fileNamingTheProject(exchange);
@@ -81,19 +77,31 @@ std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, Run
     UseLargeBuffers(files);
     if (!exchange.problem.empty())
         return exchange.problem;
+    if (!exchange.notesPath.empty())
+        files.notes = openRunNotesFile(exchange.notesPath);
+    const int notesError = errno;
     if (!files.report)
         return "The report file " + exchange.reportPath + " cannot be written: " + std::strerror(reportError) + ".";
     if (!files.plot)
         return "The plot-data file " + exchange.plotPath + " cannot be written: " + std::strerror(plotError) + ".";
+    if (!exchange.notesPath.empty() && !files.notes)
+        return "The run-notes file " + exchange.notesPath + " cannot be created: " + std::strerror(notesError) + ".";
     files.project = std::fopen(exchange.projectPath.c_str(), "rb");
     if (!files.project)
         return "The project file " + exchange.projectPath + " cannot be opened: " + std::strerror(errno) + ".";
-    if (!exchange.notesPath.empty()) {
-        files.notes = openRunNotesFile(exchange.notesPath);
-        if (!files.notes)
-            return "The run-notes file " + exchange.notesPath + " cannot be created: " + std::strerror(errno) + ".";
-    }
     return {};
+}
+
+// Tells why the run stops: in the report while the report can still take it (not when it is the
+// file that failed), and on the console. A file that fails is told in the run-notes file as well:
+// the program finds the reason there whichever file failed, the report included.
+void tellStop(const RunFiles& files, const RunStop& stop, const std::FILE* failedFile = nullptr)
+{
+    if (files.report && files.report != failedFile)
+        WriteRunStop(files.report, stop);
+    if (stop.status == QuarvoStatusFileError)
+        WriteRunNote(files.notes, stop.message);
+    std::fprintf(stderr, "  %s\n", stop.message.c_str());
 }
 
 // Reads the project, builds the curves and solves for the tip movements and head loads, writing
@@ -114,15 +122,13 @@ void computeRun(RunFiles& files, EngineState& s, std::int32_t& status)
             SolveAppliedLoads(s, files.report, files.plot);
         }
     } catch (const RunStop& stop) {
-        WriteRunStop(files.report, stop);
-        std::fprintf(stderr, "  %s\n", stop.message.c_str());
+        tellStop(files, stop);
         status = stop.status;
     }
 }
 
 // A result file that did not get all of its content (a full disk, a file-size limit) holds no
-// result: the run then fails as a file error, told in the report while the report itself can
-// still take it, and on the console.
+// result: the run then fails as a file error.
 void checkResultsWritten(const RunFiles& files, const ExchangeFile& exchange, std::int32_t& status)
 {
     const std::tuple<std::FILE*, const char*, const std::string*> results[] = {
@@ -136,9 +142,7 @@ void checkResultsWritten(const RunFiles& files, const ExchangeFile& exchange, st
         const RunStop stop{QuarvoStatusFileError,
                            std::string("The ") + kind + " file " + *path + " cannot be written: " + std::strerror(error)
                                + "."};
-        if (file != files.report)
-            WriteRunStop(files.report, stop);
-        std::fprintf(stderr, "  %s\n", stop.message.c_str());
+        tellStop(files, stop, file);
         status = stop.status;
     }
 }
@@ -164,9 +168,7 @@ void RunPileAnalysis(std::int32_t& status)
     const std::string fileProblem = openRunFiles(exchange, s, files);
     if (!fileProblem.empty()) {
         const RunStop stop{QuarvoStatusFileError, fileProblem};
-        if (files.report)
-            WriteRunStop(files.report, stop);
-        std::fprintf(stderr, "  %s\n", fileProblem.c_str());
+        tellStop(files, stop);
         status = stop.status;
         return;
     }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +45,74 @@ int emptySinglePlainFile(const std::string& path)
     return -1;
 }
 
+// The number of links the system follows on the way to a file before it gives up.
+constexpr int MaxLinksOnTheWay = 40;
+
+// Adds the parts of a path to the parts still to be taken, so that its first part is taken next
+// (the next part is the last of the list).
+void addParts(const std::string& path, std::vector<std::string>& pending)
+{
+    std::size_t end = path.size();
+    while (end > 0) {
+        const std::size_t slash = path.rfind('/', end - 1);
+        const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+        if (end > begin)
+            pending.push_back(path.substr(begin, end - begin));
+        if (slash == std::string::npos)
+            return;
+        end = slash;
+    }
+}
+
+// Every name the system passes on its way from path to the file: each folder, each link (one that
+// stands for a folder too) and then the parts of its target in its place, up to the file itself,
+// which need not exist. Each name is written from the root through folders that are no links, so
+// that it names the entry itself. The walk ends where the system would give up: at a part that
+// does not exist, or in a loop of links.
+std::vector<std::string> namesOnTheWay(const std::string& path)
+{
+    std::string start = path;
+    if (start.empty() || start.front() != '/') {
+        char folder[PATH_MAX];
+        if (::getcwd(folder, sizeof folder) == nullptr)
+            return {path};
+        start = std::string(folder) + '/' + path;
+    }
+    std::vector<std::string> pending;
+    addParts(start, pending);
+    std::vector<std::string> names;
+    std::string reached;  // a folder without a link on the way to it; empty for the root
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string part = std::move(pending.back());
+        pending.pop_back();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            const std::size_t slash = reached.rfind('/');
+            reached.erase(slash == std::string::npos ? 0 : slash);
+            continue;
+        }
+        const std::string name = reached + '/' + part;
+        names.push_back(name);
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) != 0)
+            break;
+        if (!S_ISLNK(status.st_mode)) {
+            reached = name;
+            continue;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(name.c_str(), target, sizeof target);
+        if (++links > MaxLinksOnTheWay || length <= 0 || static_cast<std::size_t>(length) == sizeof target)
+            break;
+        if (target[0] == '/')
+            reached.clear();
+        addParts(std::string(target, static_cast<std::size_t>(length)), pending);
+    }
+    return names;
+}
+
 }  // namespace
 
 std::FILE* createResultFile(const std::string& path)
@@ -73,26 +143,11 @@ bool isProjectFile(const std::string& runFile, const std::string& project)
     struct stat runFileStatus {};
     if (runFile.empty() || ::lstat(runFile.c_str(), &runFileStatus) != 0)
         return false;
-    // Each name on the way from the project's name to its file: the name, every link it leads
-    // through, and the file it finally reaches. A link in a loop ends the walk where the system
-    // would refuse to open the project anyway.
-    std::string name = project;
-    for (int depth = 0; depth < 40; ++depth) {
+    for (const std::string& name : namesOnTheWay(project)) {
         struct stat nameStatus {};
-        if (::lstat(name.c_str(), &nameStatus) != 0)
-            return false;
-        if (nameStatus.st_dev == runFileStatus.st_dev && nameStatus.st_ino == runFileStatus.st_ino)
+        if (::lstat(name.c_str(), &nameStatus) == 0 && nameStatus.st_dev == runFileStatus.st_dev
+            && nameStatus.st_ino == runFileStatus.st_ino)
             return true;
-        if (!S_ISLNK(nameStatus.st_mode))
-            return false;
-        char target[4096];
-        const ssize_t length = ::readlink(name.c_str(), target, sizeof target);
-        if (length <= 0 || static_cast<std::size_t>(length) == sizeof target)
-            return false;
-        const std::string targetName(target, static_cast<std::size_t>(length));
-        const std::string::size_type folderEnd = name.rfind('/');
-        name = targetName.front() == '/' || folderEnd == std::string::npos ? targetName
-                                                                           : name.substr(0, folderEnd + 1) + targetName;
     }
     return false;
 }

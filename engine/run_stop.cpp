@@ -22,6 +22,15 @@ void WriteRunStop(std::FILE* report, const RunStop& stop)
     writeLine(report, Line().blanks(5).text(stop.message));
 }
 
+void WriteRunNote(std::FILE* notes, const std::string& message)
+{
+    if (!notes)
+        return;
+    std::fputs(message.c_str(), notes);
+    std::fputs("\r\n", notes);
+    std::fflush(notes);
+}
+
 std::string numberText(float value)
 {
     char buffer[32];

@@ -21,6 +21,10 @@ struct RunStop {
 // Ends the report with the message of the stop.
 void WriteRunStop(std::FILE* report, const RunStop& stop);
 
+// Adds the message of a stop to the run-notes file (when one is open) as a line of its own, and
+// writes it out at once: the program reads it when the library has returned.
+void WriteRunNote(std::FILE* notes, const std::string& message);
+
 // A value as it reads best in a message: the shortest text that gives the value back.
 std::string numberText(float value);
 

@@ -168,12 +168,17 @@ void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnaly
     const std::string plotDataFile = PlotDataFileName(projectFile);
     std::error_code staleKept;
     fs::remove(plotDataFile, staleKept);
+    // The library can return only a status; which file failed, and why, it adds to the run notes.
+    const std::string notesFile = RunNotesFileName(projectFile);
+    const std::uintmax_t notesBefore = RunNotesSize(notesFile);
     std::int32_t status = QuarvoStatusSound;
     {
         TWaitCursor wait(feedback);
         status = entry(QuarvoGuardValue, 1);
     }
-    feedback.Information(RunOutcomeMessage(status, ReportFileName(projectFile)));
+    const std::string fileFailure =
+        status == QuarvoStatusFileError ? RunNotesAddedSince(notesFile, notesBefore) : std::string();
+    feedback.Information(RunOutcomeMessage(status, ReportFileName(projectFile), fileFailure));
     std::error_code unreadable;
     if (status != QuarvoStatusSound)
         // What the library wrote before it stopped is no result, and the plots of an earlier run

@@ -41,6 +41,8 @@ public:
 //
 // The library's status decides what the user is told. The results of a run that stopped with an
 // error are not read: the report tells why, and the result plots show nothing until a sound run.
+// A run stopped by a file that could not be read or written names that file and the system's
+// reason, which the library adds to the run notes, since the report may be the file that failed.
 //
 // Raises only what the window raises from ReadResults, CheckSpeedButtons or HideAll.
 void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnalysisRunWindow& window,

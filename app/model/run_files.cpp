@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "in_out_error.h"
@@ -32,7 +33,7 @@ bool IsRunFileName(const std::string& fileName)
 
 std::string RunFileThatIsTheProject(const std::string& projectFile)
 {
-    const std::vector<std::string> namesOfTheProject = LinkChain(projectFile);
+    const std::vector<std::string> namesOfTheProject = NamesOnTheWay(projectFile);
     const std::string exchangeFile = (std::filesystem::path(projectFile).parent_path() / ExchangeFileName).string();
     for (const std::string& file :
          {ReportFileName(projectFile), PlotDataFileName(projectFile), RunNotesFileName(projectFile), exchangeFile}) {
@@ -47,6 +48,29 @@ std::string RunFileThatIsTheProject(const std::string& projectFile)
         }
     }
     return {};
+}
+
+std::uintmax_t RunNotesSize(const std::string& notesFile)
+{
+    struct stat notes {};
+    if (::lstat(notesFile.c_str(), &notes) != 0 || !S_ISREG(notes.st_mode))
+        return 0;
+    return static_cast<std::uintmax_t>(notes.st_size);
+}
+
+std::string RunNotesAddedSince(const std::string& notesFile, std::uintmax_t sizeBefore)
+{
+    // A few lines of the library's; a longer tail is not read into a message box.
+    constexpr std::size_t MostRead = 16384;
+    std::ifstream notes(notesFile, std::ios::binary);
+    if (!notes.seekg(static_cast<std::streamoff>(sizeBefore)))
+        return {};
+    std::string added(MostRead, '\0');
+    notes.read(added.data(), static_cast<std::streamsize>(added.size()));
+    added.resize(static_cast<std::size_t>(notes.gcount()));
+    added.erase(std::remove(added.begin(), added.end(), '\r'), added.end());
+    added.erase(added.find_last_not_of('\n') + 1);
+    return added;
 }
 
 std::string ExchangeFileText(const std::string& projectFile)

@@ -2,6 +2,7 @@
 // The files of an analysis run: the exchange file that names them for the computation library,
 // and the report, plot-data and run-notes files the library writes beside the project file.
 
+#include <cstdint>
 #include <string>
 
 // The computation library, loaded from the program's folder for each run.
@@ -20,11 +21,20 @@ std::string RunNotesFileName(const std::string& projectFile);  // ".qv4r"
 bool IsRunFileName(const std::string& fileName);
 
 // The run's file (report, plot-data, run-notes or exchange file) that is the project file on disk
-// under another name, or one of the links on the way to it: the project's name leads through a
-// link at a run file's name, or ends at a run file, or the file has both names. The run would
-// write, delete or replace that file and so destroy the project, or have the library read the
-// exchange file or its own output as the project. Empty when there is none.
+// under another name, or one of the names on the way to it: the project's name leads through a
+// link at a run file's name (in a chain of links, or as a folder of the path), or ends at a run
+// file, or the file has both names. The run would write, delete or replace that file and so
+// destroy the project or take its name away, or have the library read the exchange file or its own
+// output as the project. Empty when there is none.
 std::string RunFileThatIsTheProject(const std::string& projectFile);
+
+// The size of the run-notes file before a run, from which on the library adds the reason of a
+// file that stops the run. A missing file counts as empty, and so does a name that is no plain
+// file, which the library replaces by a new one.
+std::uintmax_t RunNotesSize(const std::string& notesFile);
+// What the library added to the run-notes file beyond the size it had before the run: its lines,
+// ended by LF, without a line end after the last. Empty when it added nothing.
+std::string RunNotesAddedSince(const std::string& notesFile, std::uintmax_t sizeBefore);
 
 // The eight lines of the exchange file for a project file given by its full path: the program's
 // version, two empty reserved lines, a reserved 0, then the project, report, plot-data and

@@ -34,11 +34,14 @@ std::string StatusMeaning(std::int32_t status)
 
 }  // namespace
 
-std::string RunOutcomeMessage(std::int32_t status, const std::string& reportFile)
+std::string RunOutcomeMessage(std::int32_t status, const std::string& reportFile, const std::string& fileFailure)
 {
     if (status == QuarvoStatusSound)
         return "Computations are completed. Please, check output file for results or error messages.";
-    return "The computation stopped with an error (status " + std::to_string(status) + "): " + StatusMeaning(status)
-           + ".\nPlease, check output file " + std::filesystem::path(reportFile).filename().string()
+    const std::string stopped =
+        "The computation stopped with an error (status " + std::to_string(status) + "): " + StatusMeaning(status) + ".\n";
+    if (!fileFailure.empty())
+        return stopped + fileFailure;
+    return stopped + "Please, check output file " + std::filesystem::path(reportFile).filename().string()
            + " for the error messages.";
 }

@@ -7,5 +7,7 @@
 
 // The message after a call of the library that returned status, whose report is reportFile.
 // A sound run gives the completion message; any other status says that the computation stopped,
-// what the status means, and points to the report.
-std::string RunOutcomeMessage(std::int32_t status, const std::string& reportFile);
+// what the status means, and then gives fileFailure, the library's own words on the file that
+// failed and why, when it told them; else it points to the report. The report itself may be the
+// file that could not be written, so it is not where the user is sent then.
+std::string RunOutcomeMessage(std::int32_t status, const std::string& reportFile, const std::string& fileFailure);

@@ -45,7 +45,9 @@ DataEditField* MakeField(const FieldSetup& setup)
 
 TfrmMaterial::TfrmMaterial(IProjectDialogHost& host, TGridTableChart& axialStiffness)
     : ProjectDialog(host, ProjectDialogKind::PileProperties),
-      DataPL(MakeField({"Total Pile Length", "L", -NoLimit, 1000000})),
+      // A pile has a length: the smallest positive entry stands for "greater than zero", as for the
+      // tolerance.
+      DataPL(MakeField({"Total Pile Length", "L", 0.000000001L, 1000000})),
       DataNI(MakeField({"Number of Increments", "", 10, 500})),
       DataOD(MakeField({"Outer Diameter", "L", -NoLimit, 1000000})),
       DataArea(MakeField({"Area of Pile Tip", "L²", -NoLimit, 1000000000})),

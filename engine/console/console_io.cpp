@@ -138,6 +138,10 @@ std::vector<double> ConsoleIo::askValues(const std::vector<std::string>& questio
             } else {
                 float value = 0.0f;
                 readable = parseWhole(words[i], value) && std::isfinite(value);
+                inRange = !readable || field.kind != AnswerField::PositiveReal || value > 0.0f;
+                if (readable && !inRange)
+                    writeLine("          THE VALUE " + echoOf(value, field)
+                              + " IS OUT OF RANGE; IT MUST BE GREATER THAN 0");
                 values.push_back(value);
             }
         }

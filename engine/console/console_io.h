@@ -14,15 +14,17 @@ namespace engine {
 struct EndOfInput {};
 
 // One value of an answer. Integers are counts or choices and must lie within [min, max];
-// reals are taken as they come, as long as they are finite numbers.
+// reals are taken as they come, as long as they are finite numbers, and positive reals (a size
+// without which there is nothing to compute) must be greater than zero.
 struct AnswerField {
-    enum Kind { Integer, Real } kind;
+    enum Kind { Integer, Real, PositiveReal } kind;
     int min = 0;
     int max = 0;
 };
 
 inline AnswerField IntegerField(int min, int max) { return {AnswerField::Integer, min, max}; }
 inline AnswerField RealField() { return {AnswerField::Real}; }
+inline AnswerField PositiveRealField() { return {AnswerField::PositiveReal}; }
 
 class ConsoleIo {
 public:
@@ -35,7 +37,7 @@ public:
     // the user confirms.
     std::string askText(const std::vector<std::string>& question, std::size_t maxLength, bool allowEmpty);
 
-    // Asks until the answer holds one readable value per field, every integer within its range, and
+    // Asks until the answer holds one readable value per field, every value within its range, and
     // the user confirms it. Values are separated by blanks or commas and may run over several lines;
     // the rest of the last line is ignored.
     std::vector<double> askValues(const std::vector<std::string>& question, const std::vector<AnswerField>& fields);

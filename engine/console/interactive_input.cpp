@@ -7,9 +7,11 @@
 #include "line_format.h"
 #include "unit_labels.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -18,8 +20,9 @@ namespace {
 constexpr std::size_t MaxNameLength = 255;
 
 // The limits that the questions state are advice: an answer is refused only when it cannot be
-// written into the data file. Counts are written in five characters and may not be negative; the
-// choices in five characters and the soil codes in four.
+// written into the data file, or when it leaves no pile to compute (a pile length that is not
+// greater than zero). Counts are written in five characters and may not be negative; the choices
+// in five characters and the soil codes in four.
 AnswerField CountField() { return IntegerField(0, 99999); }
 AnswerField ChoiceField() { return IntegerField(-9999, 99999); }
 AnswerField SoilCodeField() { return IntegerField(-999, 9999); }
@@ -90,7 +93,7 @@ private:
             {"ENTER PILE LENGTH, OUTSIDE DIAMETER, AND THE BEARING AREA OF PILE TIP",
              "PILE LENGTH   OUTER DIAMETER,   TIP BEARING AREA",
              Line().blanks(4).text(labels_.length).blanks(12).text(labels_.length).blanks(13).text(labels_.area).str()},
-            {RealField(), RealField(), RealField()});
+            {PositiveRealField(), RealField(), RealField()});
         data_.pileLength = real(pile[0]);
         data_.outerDiameter = real(pile[1]);
         data_.tipArea = real(pile[2]);
@@ -227,26 +230,30 @@ private:
     PromptLabels labels_;
 };
 
-bool writeWhole(const std::filesystem::path& path, const std::string& text)
+// Writes the file whole or not at all; gives the system's error of the step that failed.
+std::error_code writeWhole(const std::filesystem::path& path, const std::string& text)
 {
     // Written beside its final name first, so that a failed write never leaves half a file there.
     std::filesystem::path partial = path;
     partial += ".partial";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (!file)
+        return {errno, std::generic_category()};
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+    int failure = written ? 0 : errno;
+    if (std::fclose(file) != 0 && failure == 0)
+        failure = errno;
+    if (!written && failure == 0)
+        failure = EIO;
+    std::error_code error(failure, std::generic_category());
+    if (!error)
+        std::filesystem::rename(partial, path, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
     }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error)
-        std::filesystem::remove(partial, error);
-    return !error;
+    return error;
 }
 
 }  // namespace
@@ -262,8 +269,8 @@ EntryOutcome InteractiveInput(std::istream& in, std::ostream& out, std::ostream&
         return EntryOutcome::EndOfInput;
     }
     out.flush();
-    if (!writeWhole(data.dataFileName, DataFileText(data))) {
-        err << "THE DATA FILE " << data.dataFileName << " CANNOT BE WRITTEN" << std::endl;
+    if (const std::error_code error = writeWhole(data.dataFileName, DataFileText(data))) {
+        err << "THE DATA FILE " << data.dataFileName << " CANNOT BE WRITTEN: " << error.message() << std::endl;
         return EntryOutcome::FileNotWritten;
     }
     return EntryOutcome::Written;

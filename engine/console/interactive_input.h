@@ -14,7 +14,8 @@ enum class EntryOutcome {
 
 // Asks every question on out, reads the answers from in and writes the data file named in the
 // first answer. The file appears only whole: it is written beside its final name and then moved
-// there. Problems that end the session are told on err.
+// there. Problems that end the session are told on err; a data file that cannot be written is
+// named there with the system's reason.
 EntryOutcome InteractiveInput(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace engine

@@ -160,6 +160,24 @@ TEST(ConsoleEntry, NegativeOrUnwritableCountsAndTextsForNumbersAreAskedAgain)
     EXPECT_EQ(occurrences(session.dialogue, "HOW MANY POINTS ARE NEEDED TO DEFINE YOUR AE VS. DEPTH CURVE ?"), 6u);
 }
 
+// A pile without length leaves nothing to compute: the length must be greater than zero.
+TEST(ConsoleEntry, APileLengthThatIsNotPositiveIsAskedAgain)
+{
+    std::vector<std::string> answers = GeneratedCurvesAnswers;
+    answers[5] = "0 24 452.5\n-5 24 452.5\n480 24 452.5";
+    RunFolder folder;
+    const Session session = runSession(confirmedAnswers(answers));
+    ASSERT_EQ(session.outcome, EntryOutcome::Written);
+    EXPECT_EQ(readWholeFile(folder.path() / "pile.dat"), expectedFile("console_generated_curves.dat"));
+    for (const char* length : {"0", "-5"})
+        EXPECT_NE(session.dialogue.find(std::string("THE VALUE ") + length
+                                        + " IS OUT OF RANGE; IT MUST BE GREATER THAN 0\n"),
+                  std::string::npos)
+            << length;
+    EXPECT_EQ(occurrences(session.dialogue, "ENTER PILE LENGTH, OUTSIDE DIAMETER, AND THE BEARING AREA OF PILE TIP"),
+              3u);
+}
+
 TEST(ConsoleEntry, RealsThatAreNotFiniteNumbersAreAskedAgain)
 {
     std::vector<std::string> answers = GeneratedCurvesAnswers;
@@ -228,7 +246,7 @@ TEST(ConsoleEntry, ADataFileThatCannotBeWrittenIsReported)
     RunFolder folder;
     const Session session = runSession(confirmedAnswers(answers));
     EXPECT_EQ(session.outcome, EntryOutcome::FileNotWritten);
-    EXPECT_EQ(session.errors, "THE DATA FILE no-such-folder/pile.dat CANNOT BE WRITTEN\n");
+    EXPECT_EQ(session.errors, "THE DATA FILE no-such-folder/pile.dat CANNOT BE WRITTEN: No such file or directory\n");
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
@@ -259,7 +277,7 @@ TEST(ConsoleEntry, ADataFileBeyondTheFileSizeLimitIsReportedAndLeavesNoPartOfIt)
     const int result = runUnderFileSizeLimit(command, 300);
     ASSERT_TRUE(WIFEXITED(result)) << "ended by signal " << WTERMSIG(result);
     EXPECT_EQ(WEXITSTATUS(result), 2);
-    EXPECT_EQ(readWholeFile(folder.path() / "errors.txt"), "THE DATA FILE pile.dat CANNOT BE WRITTEN\n");
+    EXPECT_EQ(readWholeFile(folder.path() / "errors.txt"), "THE DATA FILE pile.dat CANNOT BE WRITTEN: File too large\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2)
         << "only the answers and the errors";
 }

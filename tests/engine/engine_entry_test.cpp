@@ -1,3 +1,4 @@
+#include "analysis_date_time.h"
 #include "file_size_limit.h"
 #include "iquarvo.h"
 #include "run_folder.h"
@@ -146,12 +147,17 @@ TEST(EngineEntry, RepeatedRunsInOneProcessGiveIdenticalOutputs)
 {
     RunFolder folder;
     folder.writeProjectFromFixture("minimal_clay.qv4d");
+    // The report names the second of the analysis, which may change between the two runs.
+    engine::useFixedAnalysisDateTime({2021, 3, 5, 9, 7, 3});
 
-    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::int32_t firstStatus = folder.run(QuarvoGuardValue);
     const std::string firstReport = folder.read(".qv4o");
     const std::string firstPlot = folder.read(".qv4p");
-    ASSERT_EQ(folder.run(QuarvoGuardValue), QuarvoStatusSound);
+    const std::int32_t secondStatus = folder.run(QuarvoGuardValue);
+    engine::useClockForAnalysisDateTime();
 
+    ASSERT_EQ(firstStatus, QuarvoStatusSound);
+    ASSERT_EQ(secondStatus, QuarvoStatusSound);
     EXPECT_EQ(folder.read(".qv4o"), firstReport);
     EXPECT_EQ(folder.read(".qv4p"), firstPlot);
 }
@@ -170,27 +176,42 @@ TEST(EngineEntry, SharedLibraryExportsTheEntry)
 }
 
 // A result file that cannot take all of its content (here: beyond the file-size limit, as on a
-// full disk) makes the run a failed one; the report tells so while it can still take the message.
-TEST(EngineEntry, AResultFileThatCannotBeWrittenWholeFailsTheRun)
+// full disk) makes the run a failed one. The report tells so while it can still take the message;
+// the run notes tell which file failed and why in any case, since the report may be that file.
+TEST(EngineEntry, AResultFileThatCannotBeWrittenWholeFailsTheRunAndSaysWhichAndWhy)
 {
     struct Case {
+        const char* fixture;
         rlim_t limit;
         bool reportWhole;
+        bool plotDataWhole;
     };
-    // The report of this project is shorter than its plot data.
-    for (const Case& c : {Case{4000, true}, Case{1000, false}}) {
-        SCOPED_TRACE(c.limit);
+    // The report of the first project is shorter than its plot data, that of the second longer.
+    const Case cases[] = {
+        {"echo_si.qv4d", 4000, true, false},
+        {"echo_si.qv4d", 1000, false, false},
+        {"minimal_clay.qv4d", 10000, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " within " + std::to_string(c.limit) + " bytes");
         RunFolder folder;
-        folder.writeProjectFromFixture("echo_si.qv4d");
+        folder.writeProjectFromFixture(c.fixture);
         std::int32_t status = QuarvoStatusSound;
         {
             FileSizeLimit limit(c.limit);
             status = folder.run(QuarvoGuardValue);
         }
         EXPECT_EQ(status, QuarvoStatusFileError);
-        const std::string report = folder.read(".qv4o");
-        const std::string told =
+        const std::string plotDataFailed =
             "The plot-data file " + folder.file(".qv4p").string() + " cannot be written: File too large.";
-        EXPECT_EQ(report.find(told) != std::string::npos, c.reportWhole);
+        const std::string reportFailed =
+            "The report file " + folder.file(".qv4o").string() + " cannot be written: File too large.";
+        EXPECT_EQ(folder.read(".qv4o").find(plotDataFailed) != std::string::npos, c.reportWhole && !c.plotDataWhole);
+        std::string notes;
+        if (!c.plotDataWhole)
+            notes += plotDataFailed + "\r\n";
+        if (!c.reportWhole)
+            notes += reportFailed + "\r\n";
+        EXPECT_EQ(folder.read(".qv4r"), notes);
     }
 }

@@ -191,6 +191,37 @@ TEST(ProjectInput, AxialStiffnessNotPositiveAlongThePileStopsTheRun)
               "pile head is not greater than zero.");
 }
 
+// The pile is divided into increments of its length: a length that is not positive leaves no pile
+// to compute, and the run stops at the pile data with a data error naming the length, while the
+// shortest pile still runs.
+TEST(ProjectInput, PileLengthThatIsNotPositiveStopsTheRun)
+{
+    struct Case {
+        const char* length;
+        bool refused;
+    };
+    const std::string refusal = "     THE PILE LENGTH IS NOT POSITIVE; THE PILE CANNOT BE DIVIDED INTO INCREMENTS";
+    for (const Case& c : {Case{"0", true}, Case{"-5", true}, Case{"0.001", false}}) {
+        SCOPED_TRACE(c.length);
+        std::vector<std::string> project = baseProject();
+        project[10] = std::string("1E-5 ") + c.length + " 0 12 113.1";
+        RunFolder folder;
+        folder.writeProject(joined(project));
+
+        const std::int32_t status = folder.run(QuarvoGuardValue);
+        const std::string report = folder.read(".qv4o");
+        if (!c.refused) {
+            EXPECT_EQ(status, QuarvoStatusSound);
+            EXPECT_EQ(report.find("DATA ERROR"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(status, QuarvoStatusDataError);
+        EXPECT_NE(report.find("                             **** DATA ERROR ****\r\n"), std::string::npos);
+        EXPECT_EQ(lastLine(report), refusal);
+        EXPECT_EQ(folder.read(".qv4p"), "") << "no curve of a pile that cannot exist";
+    }
+}
+
 TEST(ProjectInput, UnreadableProjectFileGivesFileError)
 {
     RunFolder folder;

@@ -104,8 +104,8 @@ TEST(EngineRun, AResultFileNamedLikeTheProjectLeavesTheProjectAlone)
     }
 }
 
-// The project's name may reach its file through a chain of links. When any name on the way is one
-// of the run's files, the run would replace that link with its output, or read the exchange file,
+// The project's name may reach its file through a chain of links, and a link may stand for a
+// folder of the path. When any name on the way is one of the run's files, the run would replace that link with its output, or read the exchange file,
 // and so compute its own output as the project, or leave the project's name leading to an empty
 // file: the run refuses and leaves every name as it was. A chain through other names runs.
 TEST(EngineRun, AProjectReachedThroughARunFileIsNeverComputed)
@@ -134,7 +134,28 @@ TEST(EngineRun, AProjectReachedThroughARunFileIsNeverComputed)
          {{"project.qv4d", "sub/other"}, {"sub/other", "../project.qv4p"}},
          "project.qv4p",
          true},
+        {"through the plot data as a folder",
+         {{"project.qv4p", "sub"}, {"project.qv4d", "project.qv4p/real.qv4d"}},
+         "sub/real.qv4d",
+         true},
+        {"through the report as a folder",
+         {{"project.qv4o", "sub"}, {"project.qv4d", "project.qv4o/real.qv4d"}},
+         "sub/real.qv4d",
+         true},
+        {"through the run notes as a folder",
+         {{"project.qv4r", "sub"}, {"project.qv4d", "./project.qv4r/real.qv4d"}},
+         "sub/real.qv4d",
+         true},
+        {"through another name to the report as a folder",
+         {{"project.qv4d", "other"}, {"other", "shelf/../project.qv4o/real.qv4d"}, {"shelf", "sub"},
+          {"project.qv4o", "sub"}},
+         "sub/real.qv4d",
+         true},
         {"through other names only", {{"project.qv4d", "other"}, {"other", "sub/real.qv4d"}}, "sub/real.qv4d", false},
+        {"through another folder link only",
+         {{"project.qv4d", "shelf/real.qv4d"}, {"shelf", "sub"}},
+         "sub/real.qv4d",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -271,10 +271,10 @@ TEST_F(AnalysisRun, AProjectThatIsOneOfTheRunsFilesOnDiskIsNeverRunOverItself)
     }
 }
 
-// The project's name may reach its file through a chain of links. When any name on the way is one
-// of the run's files, the run would replace that link (and leave the project's name leading to its
-// own output, or to nothing), or the library would read the exchange file or its own output as
-// the project. The run is refused with the run file named, in a box with the information icon,
+// The project's name may reach its file through a chain of links, and a link may stand for a
+// folder of the path. When any name on the way is one of the run's files, the run would replace
+// that link (and leave the project's name leading to its own output, or to nothing), or the
+// library would read the exchange file or its own output as the project. The run is refused with the run file named, in a box with the information icon,
 // and every name stays as it was. A chain through other names runs.
 TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
 {
@@ -301,13 +301,38 @@ TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
          "pile.qv4p"},
         {"through another folder to the exchange file",
          {{"pile.qv4d", "projects/other"}, {"projects/other", "../names.dat"}}, "names.dat", "names.dat"},
+        {"through the plot data as a folder",
+         {{"pile.qv4p", "projects"}, {"pile.qv4d", "pile.qv4p/real.qv4d"}},
+         "projects/real.qv4d",
+         "pile.qv4p"},
+        {"through the exchange file as a folder",
+         {{"names.dat", "projects"}, {"pile.qv4d", "names.dat/real.qv4d"}},
+         "projects/real.qv4d",
+         "names.dat"},
+        {"through the report as a folder",
+         {{"pile.qv4o", "projects"}, {"pile.qv4d", "pile.qv4o/real.qv4d"}},
+         "projects/real.qv4d",
+         "pile.qv4o"},
+        {"through the run notes as a folder",
+         {{"pile.qv4r", "projects"}, {"pile.qv4d", "pile.qv4r/./real.qv4d"}},
+         "projects/real.qv4d",
+         "pile.qv4r"},
+        {"through another name to the plot data as a folder",
+         {{"pile.qv4d", "other"}, {"other", "shelf/../pile.qv4p/real.qv4d"}, {"shelf", "projects"},
+          {"pile.qv4p", "projects"}},
+         "projects/real.qv4d",
+         "pile.qv4p"},
         {"through other names only", {{"pile.qv4d", "other"}, {"other", "projects/real.qv4d"}}, "projects/real.qv4d",
+         nullptr},
+        {"through another folder link only",
+         {{"pile.qv4d", "shelf/real.qv4d"}, {"shelf", "projects"}},
+         "projects/real.qv4d",
          nullptr},
     };
     fs::create_directory(folder.Path() / "projects");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        for (const char* name : {"pile.qv4d", "pile.qv4o", "pile.qv4p", "pile.qv4r", "names.dat", "other"})
+        for (const char* name : {"pile.qv4d", "pile.qv4o", "pile.qv4p", "pile.qv4r", "names.dat", "other", "shelf"})
             fs::remove(folder.Path() / name);
         feedback.messages.clear();
         feedback.plainMessages.clear();
@@ -339,25 +364,51 @@ TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
 }
 
 // Results that cannot be written whole (here: beyond the file-size limit, as on a full disk) make a
-// run that failed: it is told as stopped, the plots keep nothing of it, and the exchange file goes.
-TEST_F(AnalysisRun, ResultsBeyondTheFileSizeLimitAreToldAsAStoppedRun)
+// run that failed: it is told as stopped, with each file that failed and the system's reason, which
+// the library adds to the run notes (the report may be that very file, cut off mid-line, and is
+// then no place to send the user). Notes kept in the file before stay, and are not told again. The
+// plots keep nothing of the run, and the exchange file goes.
+TEST_F(AnalysisRun, ResultsBeyondTheFileSizeLimitAreToldWithTheFileAndWhy)
 {
-    project.Save();
-    const std::string saved = ReadWholeFile(projectFile);
-    {
-        // Room for the project and the exchange file, not for the report or the plot data.
-        FileSizeLimit limit(1024);
-        Run();
-    }
+    struct Case {
+        const char* label;
+        rlim_t limit;  // room for the project and the exchange file in any case
+        bool plotDataFails;
+        std::string notesBefore;
+    };
+    // The report of this project is longer than its plot data.
+    const Case cases[] = {
+        {"report too large", 12000, false, ""},
+        {"both too large", 1024, true, ""},
+        {"report too large after the user's notes", 12000, false, "notes of the engineer\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        feedback.messages.clear();
+        window.calls.clear();
+        duringCall = {};
+        fs::remove(Output(".qv4r"));
+        if (!c.notesBefore.empty())
+            WriteWholeFile(Output(".qv4r"), c.notesBefore);
+        project.Save();
+        const std::string saved = ReadWholeFile(projectFile);
+        {
+            FileSizeLimit limit(c.limit);
+            Run();
+        }
 
-    ASSERT_TRUE(duringCall.called);
-    EXPECT_EQ(feedback.messages,
-              std::vector<std::string>{"The computation stopped with an error (status 2): a file of the run could not "
-                                       "be read or written.\nPlease, check output file pile.qv4o for the error "
-                                       "messages."});
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"DiscardResults", "CheckSpeedButtons", "HideAll"}));
-    EXPECT_EQ(ReadWholeFile(projectFile), saved);
-    EXPECT_FALSE(fs::exists(folder.File("names.dat")));
+        ASSERT_TRUE(duringCall.called);
+        std::string told = "The computation stopped with an error (status 2): a file of the run could not be read or "
+                           "written.\n";
+        if (c.plotDataFails)
+            told += "The plot-data file " + Output(".qv4p") + " cannot be written: File too large.\n";
+        told += "The report file " + Output(".qv4o") + " cannot be written: File too large.";
+        EXPECT_EQ(feedback.messages, std::vector<std::string>{told});
+        EXPECT_EQ(ReadWholeFile(Output(".qv4r")).rfind(c.notesBefore, 0), 0u) << "the user's notes stay";
+        EXPECT_EQ(window.calls, (std::vector<std::string>{"DiscardResults", "CheckSpeedButtons", "HideAll"}));
+        EXPECT_EQ(ReadWholeFile(projectFile), saved);
+        EXPECT_FALSE(fs::exists(folder.File("names.dat")));
+    }
 }
 
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)

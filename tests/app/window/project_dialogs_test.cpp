@@ -173,6 +173,32 @@ INSTANTIATE_TEST_SUITE_P(Entries, NumberOfIncrements,
                                            IncrementCase{"50.5", "50.5", "Entry must be an integer."},
                                            IncrementCase{"abc", "abc", "Entry must be a valid integer."}));
 
+// A pile has a length: an entry that is not greater than zero is refused where it is typed.
+// The typed length, the text left in the field and the message; none when the entry is taken.
+using LengthCase = IncrementCase;
+class PileLengthEntries : public ProjectDialogsTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(PileLengthEntries, NotGreaterThanZeroAreRefused)
+{
+    ProgramData->PLength = 480;
+    TfrmMaterial* dialog = OpenPileProperties();
+    Enter(dialog->DataPL, GetParam().typed);
+
+    EXPECT_EQ(dialog->DataPL->text(), GetParam().textLeft);
+    if (GetParam().message.isEmpty()) {
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+        return;
+    }
+    EXPECT_EQ(Messages(), QStringList{GetParam().message});
+    EXPECT_EQ(QApplication::focusWidget(), dialog->DataPL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PileLengthEntries,
+                         ::testing::Values(LengthCase{"0", "1E-9", "Entry must be greater than or equal to 1E-9"},
+                                           // A "-" typed over the selected text would continue it.
+                                           LengthCase{"0-5", "1E-9", "Entry must be greater than or equal to 1E-9"},
+                                           LengthCase{"0.001", "0.001", ""}));
+
 TEST_F(ProjectDialogsTest, TipCoordinateFollowsLengthAndHeadWhileTheyAreTyped)
 {
     TfrmMaterial* dialog = OpenPileProperties();
@@ -531,6 +557,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoredValueCase{"ToleranceBelowItsLimit", &TProgramData::Tolerance, 1E-10L, Tolerance, "1E-10"},
                       StoredValueCase{"ToleranceAboveItsLimit", &TProgramData::Tolerance, 2, Tolerance, "2"},
                       StoredValueCase{"LengthAboveItsLimit", &TProgramData::PLength, 2E6L, PileLength, "2000000"},
+                      StoredValueCase{"LengthOfZero", &TProgramData::PLength, 0, PileLength, "0"},
+                      StoredValueCase{"NegativeLength", &TProgramData::PLength, -5, PileLength, "-5"},
                       StoredValueCase{"LengthWithMoreDigits", &TProgramData::PLength, 1234.56789012345L, PileLength,
                                       "1234.5679"},
                       StoredValueCase{"DiameterAboveItsLimit", &TProgramData::OD, 1.5E6L, OuterDiameter, "1500000"},

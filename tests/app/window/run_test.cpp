@@ -386,6 +386,38 @@ TEST_F(RunTest, ARunThatStopsIsToldOnceAndLeavesTheReportToRead)
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 
+// A pile without length cannot exist. A project that holds one still opens and saves, so that it
+// can be mended, but its run stops with a data error that names the length, instead of computing
+// nonsense and calling it completed.
+TEST_F(RunTest, APileWithoutLengthOpensAndSavesButIsNeverComputed)
+{
+    const std::string example = ReadFile((fs::path(QUARVO_SOURCE_DIR) / "examples" / "drilled_shaft_si.qv4d").string());
+    const std::string pileData = "\r\n1E-6 15 0 0.9 0.6362\r\n";
+    ASSERT_NE(example.find(pileData), std::string::npos);
+    for (const char* length : {"0", "-5"}) {
+        SCOPED_TRACE(length);
+        const std::string withLength = "\r\n1E-6 " + std::string(length) + " 0 0.9 0.6362\r\n";
+        std::string text = example;
+        text.replace(text.find(pileData), pileData.size(), withLength);
+        std::ofstream(Project("pile.qv4d"), std::ios::binary) << text;
+        fPrompter->messages.clear();
+        TMainForm& window = Start({QString::fromStdString(Project("pile.qv4d"))});
+        EXPECT_TRUE(fPrompter->messages.isEmpty()) << fPrompter->messages.join("|").toStdString();
+        EXPECT_EQ(ProgramData->PLength, std::stold(length));
+
+        window.Menus().CompRun->trigger();
+
+        EXPECT_EQ(fPrompter->messages.join("|").toStdString(),
+                  "The computation stopped with an error (status 3): the project holds data that cannot be "
+                  "computed.\nPlease, check output file pile.qv4o for the error messages.");
+        const std::string report = ReadFile(Output(".qv4o"));
+        EXPECT_NE(report.find("     THE PILE LENGTH IS NOT POSITIVE; THE PILE CANNOT BE DIVIDED INTO INCREMENTS"),
+                  std::string::npos);
+        EXPECT_FALSE(window.ShowOutput);
+        EXPECT_NE(ReadFile(Output(".qv4d")).find(withLength), std::string::npos) << "the run saved the project";
+    }
+}
+
 }  // namespace
 
 namespace {
