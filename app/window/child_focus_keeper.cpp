@@ -28,7 +28,9 @@ void ChildFocusKeeper::Restore(const QMdiArea& workspace)
     if (child == nullptr || child != workspace.currentSubWindow() || workspace.window()->focusWidget() != nullptr)
         return;
     for (QWidget* control : controls) {
-        if (control != nullptr && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+        const bool canTakeFocus = control != nullptr && control->isVisible() && control->isEnabled() &&
+                                  control->focusPolicy() != Qt::NoFocus;
+        if (canTakeFocus) {
             control->setFocus(Qt::OtherFocusReason);
             return;
         }

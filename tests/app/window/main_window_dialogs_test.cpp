@@ -242,8 +242,10 @@ const auto QwFactorsDialog = [](const TMainForm& w) -> ProjectDialog* { return w
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, FirstKeysInADialog,
     ::testing::Values(
-        FirstKeysCase{"PileLengthOnOpening", PileProperties, PilePropertiesDialog, &TProgramData::PLength, false, "5", 5},
-        FirstKeysCase{"PileLengthBroughtBack", PileProperties, PilePropertiesDialog, &TProgramData::PLength, true, "5", 5},
+        FirstKeysCase{"PileLengthOnOpening", PileProperties, PilePropertiesDialog, &TProgramData::PLength, false,
+                      "5", 5},
+        FirstKeysCase{"PileLengthBroughtBack", PileProperties, PilePropertiesDialog, &TProgramData::PLength, true,
+                      "5", 5},
         FirstKeysCase{"OperatorContinuesThePileLength", PileProperties, PilePropertiesDialog, &TProgramData::PLength,
                       false, "-6", 6},
         FirstKeysCase{"QMultiplierOnOpening", QwFactors, QwFactorsDialog, &TProgramData::QFactor, false, "1", 1},

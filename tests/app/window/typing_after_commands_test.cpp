@@ -19,7 +19,6 @@
 #include "data_edit_field.h"
 #include "main_window_fixture.h"
 #include "pile_properties_dialog.h"
-#include "program_data.h"
 #include "table_chart_form.h"
 #include "table_form.h"
 
@@ -40,7 +39,9 @@ struct TableWindow {
 };
 
 const TableWindow HeadLoads{
-    "HeadLoads", fs::path(QUARVO_SOURCE_DIR) / "examples" / "head_loads_si.qv4d", [](const TMainMenus& m) { return m.Topload1; },
+    "HeadLoads",
+    fs::path(QUARVO_SOURCE_DIR) / "examples" / "head_loads_si.qv4d",
+    [](const TMainMenus& m) { return m.Topload1; },
     [](TMainForm& w) -> TableGrid* {
         auto* form = dynamic_cast<TTableForm*>(w.Tables().TblTopload.Form());
         return form != nullptr ? form->Grid : nullptr;
@@ -48,7 +49,9 @@ const TableWindow HeadLoads{
     [](TMainForm& w, int row) { return w.Tables().TblTopload.GetFloatValue(0, row); }, 0, 1};
 
 const TableWindow SoilLayers{
-    "SoilLayers", fs::path(QUARVO_SOURCE_DIR) / "examples" / "head_loads_si.qv4d", [](const TMainMenus& m) { return m.SoilLayerCoordinates1; },
+    "SoilLayers",
+    fs::path(QUARVO_SOURCE_DIR) / "examples" / "head_loads_si.qv4d",
+    [](const TMainMenus& m) { return m.SoilLayerCoordinates1; },
     [](TMainForm& w) -> TableGrid* {
         auto* form = dynamic_cast<TTableChartForm*>(w.Tables().D2.Form());
         return form != nullptr ? form->Grid : nullptr;
@@ -56,7 +59,9 @@ const TableWindow SoilLayers{
     [](TMainForm& w, int row) { return w.Tables().D2.GetFloatValue(1, row); }, 1, 0};
 
 const TableWindow TipMovements{
-    "TipMovements", fs::path(QUARVO_TEST_DATA_DIR) / "golden_tip_movements.qv4d", [](const TMainMenus& m) { return m.TipMovement1; },
+    "TipMovements",
+    fs::path(QUARVO_TEST_DATA_DIR) / "golden_tip_movements.qv4d",
+    [](const TMainMenus& m) { return m.TipMovement1; },
     [](TMainForm& w) -> TableGrid* {
         auto* form = dynamic_cast<TTableForm*>(w.Tables().TblTipMove.Form());
         return form != nullptr ? form->Grid : nullptr;
@@ -117,15 +122,9 @@ protected:
     std::string fPile;
 };
 
-// How the user gives the Save command.
-struct SaveGesture {
-    const char* name;
-    std::function<void(TypingAfterCommandsTest&, TMainForm&)> save;
-};
-
 struct SaveCase {
     TableWindow table;
-    const char* gesture;
+    const char* gesture;  // how the user gives the Save command
 };
 
 void PrintTo(const SaveCase& c, std::ostream* out)
@@ -148,7 +147,8 @@ protected:
         } else if (gesture == "FileMenuByMouse") {
             OpenFileMenuWithTheMouse(window);
             QMenu* menu = window.Menus().FileMenu;
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(window.Menus().FileSave).center());
+            const QRect save = menu->actionGeometry(window.Menus().FileSave);
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, save.center());
         } else {
             QWidget* button = window.Menus().ToolBar->widgetForAction(window.Menus().SpeedButton3);
             ASSERT_NE(button, nullptr);
