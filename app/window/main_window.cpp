@@ -166,7 +166,16 @@ bool TMainForm::DeactivateActiveChild()
 {
     // While another program holds the activation (the user drags a file from it, say) no child
     // is active, yet the child the user left keeps the entry: it is the current one.
-    return Deactivate(fWorkspace->currentSubWindow());
+    QMdiSubWindow* child = fWorkspace->currentSubWindow();
+    fChildFocus.Remember(child);
+    const bool committed = Deactivate(child);
+    GiveChildFocusBackLater();
+    return committed;
+}
+
+void TMainForm::GiveChildFocusBackLater()
+{
+    QMetaObject::invokeMethod(this, [this] { fChildFocus.Restore(*fWorkspace); }, Qt::QueuedConnection);
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "analysis_run.h"
+#include "child_focus_keeper.h"
 #include "child_window_host.h"
 #include "input_tables.h"
 #include "main_menus.h"
@@ -176,6 +177,9 @@ private:
     void ArrangeIcons();
     // The active child changed: the one left behind runs its deactivation handler.
     void ChildActivated(QMdiSubWindow* child);
+    // Once the command or menu of the moment is over, the control of the active child that had
+    // the focus before it committed takes it back, unless another window has come to the front.
+    void GiveChildFocusBackLater();
     // Shows a file of the project in the text editor, or else as OpenTextFile tells.
     void EditText(const std::string& fileName);
     void CheckforUpdates1Click();
@@ -203,5 +207,6 @@ private:
     QString fWordProcessor;
     QString fUpdateCheckAddress;
     QPointer<QMdiSubWindow> fActiveChild;
+    ChildFocusKeeper fChildFocus;
     bool fShown = false;
 };

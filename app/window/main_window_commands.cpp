@@ -153,6 +153,12 @@ void TMainForm::ConnectCommands()
     openManual(m.TechnicalManual1, THelpDocument::TechnicalManual);
     Connect(*this, m.HelpAbout, [this] { HelpAboutClick(); });
     Connect(*this, m.CheckforUpdates1, [this] { CheckforUpdates1Click(); });
+
+    // The menus whose opening asked the active child to commit give it the focus back as they
+    // close, before the item chosen (if any) runs: the menu bar, taking over the keyboard when a
+    // menu is closed with Escape, then gives it back once it is left too.
+    for (QMenu* menu : {m.FileMenu, m.DataMenu, m.OptionsMenu, m.ComputationMenu, m.HelpMenu})
+        connect(menu, &QMenu::aboutToHide, this, [this] { fChildFocus.Restore(*fWorkspace); });
 }
 
 TCommandStates TMainForm::CurrentCommandStates() const

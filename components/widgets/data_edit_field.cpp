@@ -100,6 +100,16 @@ bool DataEditField::CloseQuery()
     return false;
 }
 
+void DataEditField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // The line edit selects its text itself only when it is reached from the keyboard. Its window
+    // opening or coming back to the front gives the focus without a key; a menu closing returns it
+    // to the entry as it was.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::OtherFocusReason)
+        selectAll();
+}
+
 void DataEditField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);

@@ -9,6 +9,11 @@
 // message: a refusal is reported once and never loops. Losing the focus because the whole window
 // became inactive (another program, a message box, a menu), or because the field is hidden with its
 // closing window, is no leaving of the field.
+//
+// The field is entered with its whole text selected, so that the first key typed replaces the
+// value shown: when it is reached by Tab or its label's access key, and as well when it takes the
+// focus because its dialog opens or comes back to the front. A click places the caret where the
+// user clicked.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +59,7 @@ public:
     bool RefusalPending() const { return fRefusalPending; }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

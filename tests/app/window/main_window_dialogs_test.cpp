@@ -176,6 +176,82 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const TMainForm& w) -> QWidget* { return w.OptionsDialog(); }, "Control Options"}),
     [](const ::testing::TestParamInfo<DialogCommand>& info) { return std::string(info.param.name); });
 
+// Keys typed at once into a dialog that its command has just opened, or brought back to the front
+// after another child window, go to its first field as into a field reached by Tab: a digit
+// replaces the value shown, an operator continues it.
+struct FirstKeysCase {
+    const char* name;
+    std::function<QAction*(const TMainMenus&)> command;
+    std::function<ProjectDialog*(const TMainForm&)> dialog;
+    long double TProgramData::*value;
+    bool broughtBack;
+    const char* typed;
+    long double stored;
+};
+
+void PrintTo(const FirstKeysCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FirstKeysInADialog : public MainWindowDialogsTest, public ::testing::WithParamInterface<FirstKeysCase> {
+protected:
+    // The keys as the keyboard sends them: to whatever has the focus in the main window.
+    void UserTypes(const char* keys) const
+    {
+        for (const char* key = keys; *key != '\0'; ++key)
+            QTest::keyClick(fWindow->windowHandle(), *key);
+    }
+};
+
+TEST_P(FirstKeysInADialog, ReplaceTheFirstFieldsValue)
+{
+    const FirstKeysCase& c = GetParam();
+    TMainForm& window = StartActive();
+    const TMainMenus& m = window.Menus();
+    // The Q-w factor item is offered when the factors apply.
+    m.ApplyQwFactors->trigger();
+    OpenMenu(m.DataMenu);
+    ProgramData->PLength = 12;
+    ProgramData->QFactor = 0.9L;
+
+    c.command(m)->trigger();
+    if (c.broughtBack) {
+        Settle();
+        m.DataTitle->trigger();
+        Settle();
+        c.command(m)->trigger();
+    }
+    UserTypes(c.typed);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    ProjectDialog* dialog = c.dialog(window);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SubWindow()->close();
+    Settle();
+
+    EXPECT_EQ(c.dialog(window), nullptr);
+    EXPECT_EQ((*ProgramData).*c.value, c.stored);
+    EXPECT_TRUE(fPrompter->messages.isEmpty()) << fPrompter->messages.join('|').toStdString();
+}
+
+const auto PileProperties = [](const TMainMenus& m) { return m.material; };
+const auto PilePropertiesDialog = [](const TMainForm& w) -> ProjectDialog* { return w.PilePropertiesDialog(); };
+const auto QwFactors = [](const TMainMenus& m) { return m.QwFactorTable; };
+const auto QwFactorsDialog = [](const TMainForm& w) -> ProjectDialog* { return w.QwFactorsDialog(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, FirstKeysInADialog,
+    ::testing::Values(
+        FirstKeysCase{"PileLengthOnOpening", PileProperties, PilePropertiesDialog, &TProgramData::PLength, false,
+                      "5", 5},
+        FirstKeysCase{"PileLengthBroughtBack", PileProperties, PilePropertiesDialog, &TProgramData::PLength, true,
+                      "5", 5},
+        FirstKeysCase{"OperatorContinuesThePileLength", PileProperties, PilePropertiesDialog, &TProgramData::PLength,
+                      false, "-6", 6},
+        FirstKeysCase{"QMultiplierOnOpening", QwFactors, QwFactorsDialog, &TProgramData::QFactor, false, "1", 1},
+        FirstKeysCase{"QMultiplierBroughtBack", QwFactors, QwFactorsDialog, &TProgramData::QFactor, true, "1", 1}),
+    [](const ::testing::TestParamInfo<FirstKeysCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindowDialogsTest, ANewTitleMakesClosingAskToSave)
 {
     TMainForm& window = StartActive();

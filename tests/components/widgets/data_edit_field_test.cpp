@@ -108,6 +108,64 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"DivisionByZero", false, std::nullopt, "1/0", "1/0", "Division by zero"}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
+struct FocusCase {
+    Qt::FocusReason reason;
+    const char* name;
+    bool wholeTextSelected;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EnteringTheField : public DataEditFieldTest, public ::testing::WithParamInterface<FocusCase> {};
+
+// The field is entered with its whole text selected, whether it is reached from the keyboard or
+// takes the focus as its window opens or comes back to the front; so the first key replaces the
+// value. A menu closing gives it back as it was.
+TEST_P(EnteringTheField, SelectsTheWholeTextUnlessTheEntryGoesOn)
+{
+    field->SetNumber(125);
+    next->setFocus();
+    Settle();
+    field->setCursorPosition(1);
+
+    field->setFocus(GetParam().reason);
+
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), GetParam().wholeTextSelected ? "125" : "");
+    QTest::keyClick(field, '7');
+    EXPECT_EQ(field->text(), GetParam().wholeTextSelected ? "7" : "1725");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, EnteringTheField,
+    ::testing::Values(FocusCase{Qt::TabFocusReason, "Tab", true}, FocusCase{Qt::BacktabFocusReason, "Backtab", true},
+                      FocusCase{Qt::ShortcutFocusReason, "LabelAccessKey", true},
+                      FocusCase{Qt::ActiveWindowFocusReason, "WindowActivated", true},
+                      FocusCase{Qt::OtherFocusReason, "WindowOpenedOrBroughtToTheFront", true},
+                      FocusCase{Qt::PopupFocusReason, "MenuClosed", false}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DataEditFieldTest, AClickPlacesTheCaretWhereTheUserClicked)
+{
+    field->SetNumber(125);
+    next->setFocus();
+    Settle();
+    field->setCursorPosition(2);
+    const QPoint betweenTwoAndFive = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    field->setCursorPosition(0);
+
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, betweenTwoAndFive);
+
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), "");
+    EXPECT_EQ(field->cursorPosition(), 2);
+    QTest::keyClick(field, '7');
+    EXPECT_EQ(field->text(), "1275");
+}
+
 TEST_F(DataEditFieldTest, EnterCommitsAndSelectsTheWholeText)
 {
     Type("2*3");
