@@ -236,7 +236,7 @@ std::unique_ptr<IDropDownBox> BasicTableForm<F>::CreateDropDownBox(const std::ve
 template <class F>
 std::unique_ptr<IRowButton> BasicTableForm<F>::CreateRowButton(std::function<void()> onClick)
 {
-    return std::make_unique<QtRowButton>(this, std::move(onClick));
+    return std::make_unique<QtRowButton>(this, *Grid, std::move(onClick));
 }
 
 template <class F>

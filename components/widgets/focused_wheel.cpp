@@ -7,20 +7,22 @@
 
 namespace {
 
-// Passes the wheel over an unfocused box on to the view's viewport, where it would have gone
-// without the box. What the view leaves unused (at the end of its rows) goes on from the box to
+// Passes the wheel over a control on to the view's viewport, where it would have gone without
+// the control. What the view leaves unused (at the end of its rows) goes on from the control to
 // the windows around it, as it would from the view.
 class WheelToView : public QObject {
 public:
-    WheelToView(QWidget& box, QAbstractScrollArea& view) : QObject(&box), fView(&view)
+    WheelToView(QWidget& control, QAbstractScrollArea& view, bool whileFocused)
+        : QObject(&control), fView(&view), fWhileFocused(whileFocused)
     {
-        box.installEventFilter(this);
+        control.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus() || fView == nullptr)
+        const bool keptByControl = !fWhileFocused && static_cast<QWidget*>(watched)->hasFocus();
+        if (event->type() != QEvent::Wheel || keptByControl || fView == nullptr)
             return QObject::eventFilter(watched, event);
         auto* wheel = static_cast<QWheelEvent*>(event);
         QWidget* viewport = fView->viewport();
@@ -34,6 +36,7 @@ protected:
 
 private:
     QPointer<QAbstractScrollArea> fView;
+    bool fWhileFocused;
 };
 
 }  // namespace
@@ -42,5 +45,10 @@ void TakeWheelOnlyWhenFocused(QWidget& box, QAbstractScrollArea& view)
 {
     // A box that the wheel focuses would be focused by the very notch that passes over it.
     box.setFocusPolicy(Qt::StrongFocus);
-    new WheelToView(box, view);
+    new WheelToView(box, view, false);
+}
+
+void PassWheelToView(QWidget& control, QAbstractScrollArea& view)
+{
+    new WheelToView(control, view, true);
 }

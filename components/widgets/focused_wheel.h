@@ -9,3 +9,7 @@ class QAbstractScrollArea;
 class QWidget;
 
 void TakeWheelOnlyWhenFocused(QWidget& box, QAbstractScrollArea& view);
+
+// A control over a grid's cells that has no use for the wheel (a row's button) lets every notch
+// scroll the view under it, focused or not.
+void PassWheelToView(QWidget& control, QAbstractScrollArea& view);

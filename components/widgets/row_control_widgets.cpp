@@ -78,9 +78,11 @@ void QtDropDownBox::SetItemIndex(int index)
         fBox->setCurrentIndex(index);
 }
 
-QtRowButton::QtRowButton(QWidget* parent, std::function<void()> onClick) : fButton(new QPushButton(parent))
+QtRowButton::QtRowButton(QWidget* parent, QAbstractScrollArea& grid, std::function<void()> onClick)
+    : fButton(new QPushButton(parent))
 {
     fButton->hide();
+    PassWheelToView(*fButton, grid);
     QObject::connect(fButton, &QPushButton::clicked, fButton,
                      [onClick = std::move(onClick)] { RunGuarded(onClick); });
 }

@@ -40,7 +40,7 @@ private:
 
 class QtRowButton : public IRowButton, public RowControlWidget {
 public:
-    QtRowButton(QWidget* parent, std::function<void()> onClick);
+    QtRowButton(QWidget* parent, QAbstractScrollArea& grid, std::function<void()> onClick);
     ~QtRowButton() override;
     void Hide() override;
     void BringToFront() override;

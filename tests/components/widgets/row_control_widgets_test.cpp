@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -17,11 +18,17 @@ struct ManyLayers {
         auto& kinds = layers.AddColumn<TEnumColumnChart>();
         kinds.Heading() = {"Soil Type"};
         kinds.SetNames({"Driven Pile in Clay (API)", "Driven Pile in Sand (API)", "Drilled Shaft in Clay"});
+        auto& data = layers.AddColumn<TTableColumnChart>();
+        data.Heading() = {"Layer Data"};
+        data.Templates().SetElements(1, &layerData);
         layers.AddColumn<TFloatColumnChart>().Heading() = {"Bottom of Layer"};
+        layerData.Caption = "Sand Layer Data";
+        layerData.AddColumn<TFloatColumnChart>().Heading() = {"Depth"};
         layers.SetRowCount(12);
         for (int r = 0; r < layers.RowCount(); ++r)
             layers.SetIntValue(0, r, 2);
     }
+    TGridTableChart layerData;
     TGridTableChart layers;
 };
 
@@ -83,6 +90,26 @@ TEST_F(RowControlWheelTest, WheelOverABoxTheUserHasNotFocusedScrollsTheGrid)
         for (int r = form->TopRowIndex(); r < form->TopRowIndex() + form->RowsVisible(); ++r)
             EXPECT_EQ(tables.layers.GetIntValue(0, r), r == row ? c.typeAfter : 2) << "row " << r + 1;
         EXPECT_EQ(box->hasFocus(), c.focusBox);
+        tables.layers.Hide();
+    }
+}
+
+TEST_F(RowControlWheelTest, WheelOverARowButtonScrollsTheGrid)
+{
+    for (const bool focusButton : {false, true}) {
+        SCOPED_TRACE(focusButton ? "focused button" : "unfocused button");
+        ManyLayers tables;
+        tables.layers.Show();
+        TTableChartForm* form = FormOf(tables.layers);
+        QApplication::setActiveWindow(form);
+        QWidget* button = ControlWidget(tables.layers.GetColumn(1), 1);
+        ASSERT_NE(qobject_cast<QPushButton*>(button), nullptr);
+        if (focusButton)
+            button->setFocus(Qt::TabFocusReason);
+
+        Wheel(*button, -1);
+
+        EXPECT_GT(form->TopRowIndex(), 0);
         tables.layers.Hide();
     }
 }
