@@ -52,20 +52,20 @@ int InkOnTheEdge(const QImage& picture)
 }
 
 // Texts that do not lie a pixel inside within, for a test's message.
-std::vector<QString> TextsOutside(const std::vector<TRecordedText>& texts, const QRect& within)
+std::vector<std::string> TextsOutside(const std::vector<TRecordedText>& texts, const QRect& within)
 {
-    std::vector<QString> outside;
+    std::vector<std::string> outside;
     for (const TRecordedText& text : texts)
         if (!within.adjusted(1, 1, -1, -1).contains(text.Ink))
-            outside.push_back(text.Text);
+            outside.push_back(text.Text.toStdString());
     return outside;
 }
 
-std::vector<QString> TextsOf(const std::vector<TRecordedText>& texts)
+std::vector<std::string> TextsOf(const std::vector<TRecordedText>& texts)
 {
-    std::vector<QString> all;
+    std::vector<std::string> all;
     for (const TRecordedText& text : texts)
-        all.push_back(text.Text);
+        all.push_back(text.Text.toStdString());
     return all;
 }
 
@@ -166,8 +166,8 @@ TEST_P(TwentyCurveBitmapTest, EveryRowAndTextWholeAndApart)
     const TPlotPass pass = SavedPicturePass(QPainter(&scratch), plot, form->CurrentPass(), width, height, c.pixelsPerInch);
     EXPECT_GE(pass.DrawWindow.TextHeight, LegibleFontHeight(c.pixelsPerInch));
     const std::vector<TRecordedText> texts = TextsDrawn(pass, width, height, c.pixelsPerInch);
-    EXPECT_EQ(TextsOutside(texts, QRect(0, 0, width, height)), std::vector<QString>{});
-    EXPECT_EQ(OverlappingTexts(texts), std::vector<QString>{});
+    EXPECT_EQ(TextsOutside(texts, QRect(0, 0, width, height)), std::vector<std::string>{});
+    EXPECT_EQ(OverlappingTexts(texts), std::vector<std::string>{});
     const QRect graph = PixelsOf(pass.DrawWindow.GraphArea);
     for (int i = 0; i < Curves; ++i) {
         const QString name = QString::fromStdString(plot.GetLines(i)->LineName());
@@ -208,7 +208,7 @@ TEST_F(TwentyCurvePictureTest, ALegendTooLongEvenInSixPointTypeEndsInAnEllipsisR
     const TPlotPass pass = SavedPicturePass(QPainter(&scratch), plot, form->CurrentPass(), 144, 144, 72);
     const std::vector<TRecordedText> texts = TextsDrawn(pass, 144, 144, 72);
     EXPECT_EQ(CountOf(texts, "…"), 1) << testing::PrintToString(TextsOf(texts));
-    EXPECT_EQ(OverlappingTexts(texts), std::vector<QString>{});
+    EXPECT_EQ(OverlappingTexts(texts), std::vector<std::string>{});
     const QRect graph = PixelsOf(pass.DrawWindow.GraphArea);
     int rows = 0;
     for (const TRecordedText& text : texts)
@@ -290,8 +290,8 @@ TEST_P(PrintedPageTest, EveryTextInsideTheMarginsAndApart)
     DrawPlot(recording, plot, pass);
     recording.end();
     const QRect margins = PixelsOf(pass.DrawWindow.Bounds);
-    EXPECT_EQ(TextsOutside(recorder.Texts(), margins), std::vector<QString>{});
-    EXPECT_EQ(OverlappingTexts(recorder.Texts()), std::vector<QString>{});
+    EXPECT_EQ(TextsOutside(recorder.Texts(), margins), std::vector<std::string>{});
+    EXPECT_EQ(OverlappingTexts(recorder.Texts()), std::vector<std::string>{});
 
     // The page drawn at 100 pixels per inch: no ink at all in the margins.
     QImage page(850, 1100, QImage::Format_RGB32);
@@ -362,8 +362,8 @@ TEST_F(LongTitleBitmapTest, NeverBelowSixPointsAndCutWithAnEllipsis)
         EXPECT_GE(title->PixelSize, LegibleFontHeight(72));
         EXPECT_TRUE(title->Text.endsWith("…")) << title->Text.toStdString();
         EXPECT_GT(title->Ink.width(), c.width * 9 / 10) << "as much of the title as the picture holds";
-        EXPECT_EQ(TextsOutside(texts, QRect(0, 0, c.width, c.height)), std::vector<QString>{});
-        EXPECT_EQ(OverlappingTexts(texts), std::vector<QString>{});
+        EXPECT_EQ(TextsOutside(texts, QRect(0, 0, c.width, c.height)), std::vector<std::string>{});
+        EXPECT_EQ(OverlappingTexts(texts), std::vector<std::string>{});
     }
 }
 
@@ -413,7 +413,7 @@ TEST_F(DowndragSettlementTest, CornerLabelsStandApart)
             TextsDrawn(form->CurrentPass(), paintBox->width(), paintBox->height(), form->logicalDpiY());
         EXPECT_EQ(CountOf(texts, "-1000"), 1) << testing::PrintToString(TextsOf(texts));
         EXPECT_EQ(CountOf(texts, "-0.01"), 1) << testing::PrintToString(TextsOf(texts));
-        EXPECT_EQ(OverlappingTexts(texts), std::vector<QString>{});
+        EXPECT_EQ(OverlappingTexts(texts), std::vector<std::string>{});
     }
 
     TTextBoxRecorder recorder(PaperWidth, PaperHeight, PrinterDpi);
@@ -425,5 +425,5 @@ TEST_F(DowndragSettlementTest, CornerLabelsStandApart)
     painter.end();
     EXPECT_EQ(CountOf(recorder.Texts(), "-1000"), 1) << "printed";
     EXPECT_EQ(CountOf(recorder.Texts(), "-0.01"), 1) << "printed";
-    EXPECT_EQ(OverlappingTexts(recorder.Texts()), std::vector<QString>{}) << "printed";
+    EXPECT_EQ(OverlappingTexts(recorder.Texts()), std::vector<std::string>{}) << "printed";
 }

@@ -85,12 +85,12 @@ int TTextBoxRecorder::metric(PaintDeviceMetric metric) const
     }
 }
 
-std::vector<QString> OverlappingTexts(const std::vector<TRecordedText>& texts)
+std::vector<std::string> OverlappingTexts(const std::vector<TRecordedText>& texts)
 {
-    std::vector<QString> pairs;
+    std::vector<std::string> pairs;
     for (std::size_t a = 0; a < texts.size(); ++a)
         for (std::size_t b = a + 1; b < texts.size(); ++b)
             if (texts[a].Ink.intersects(texts[b].Ink))
-                pairs.push_back('"' + texts[a].Text + "\" over \"" + texts[b].Text + '"');
+                pairs.push_back(('"' + texts[a].Text + "\" over \"" + texts[b].Text + '"').toStdString());
     return pairs;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct TRecordedText {
@@ -37,4 +38,4 @@ private:
 };
 
 // The pairs of recorded texts whose ink boxes overlap, as "a" over "b", for a test's message.
-std::vector<QString> OverlappingTexts(const std::vector<TRecordedText>& texts);
+std::vector<std::string> OverlappingTexts(const std::vector<TRecordedText>& texts);
