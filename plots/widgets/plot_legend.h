@@ -29,7 +29,7 @@ public:
     // with "…" (and the mark kept).
     QString ShownText(int row) const;
 
-    // The widest the list may be; a narrower list than it is now is made narrower at once.
+    // The widest the list may be: a list wider than that is made narrower at once.
     void SetWidthLimit(int width);
 
     int RowHeight() const { return fRowHeight; }
