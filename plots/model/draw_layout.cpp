@@ -38,6 +38,7 @@ void LayOutLikeTheScreen(TDrawArea& area, const TGraphPlot& plot, int width, int
 {
     const int px = area.PixelsPerInch.x;
     const int py = area.PixelsPerInch.y;
+    area.TextHeight = h;
     area.Bounds = {0, 0, width, height};
     TPixelRect& graph = area.GraphArea;
     graph.Left = CaptionRoom(h, px);
@@ -91,6 +92,7 @@ TDrawArea PrinterLayout(const TGraphPlot& plot, int width, int height, TPixelPoi
     const int py = pixelsPerInch.y;
     TDrawArea area;
     area.PixelsPerInch = pixelsPerInch;
+    area.TextHeight = h;
     area.PrintLegend = true;
 
     // Page coordinates start at the printable area, which begins offset pixels into the paper.
@@ -100,21 +102,26 @@ TDrawArea PrinterLayout(const TGraphPlot& plot, int width, int height, TPixelPoi
     const int bottom = MarginPixels(margins.Bottom, py, offset.y);
     area.Bounds = {left - offset.x, top - offset.y, width - right + offset.x, height - bottom + offset.y};
 
+    // The graph reaches the margins on the right and on the side opposite the captions: its
+    // frame's last column and row are the last ones inside them, so that nothing is printed in
+    // the margins.
     TPixelRect& graph = area.GraphArea;
     graph.Left = area.Bounds.Left + CaptionRoom(h, px);
-    graph.Right = area.Bounds.Right;
+    graph.Right = area.Bounds.Right - 1;
     if (plot.XOnTop) {
         graph.Top = area.Bounds.Top + CaptionRoom(h, py);
-        graph.Bottom = area.Bounds.Bottom;
+        graph.Bottom = area.Bounds.Bottom - 1;
     } else {
         graph.Top = area.Bounds.Top;
         graph.Bottom = area.Bounds.Bottom - CaptionRoom(h, py);
     }
+    // A quarter inch for a title on top, half an inch below; larger type moves the x caption by
+    // more than that (h div 8 + h), and the graph makes way for it.
     if (!plot.UserCaption.empty()) {
         if (plot.UserCaptionOnTop)
-            graph.Top += py / 4;
+            graph.Top += std::max(py / 4, h / 8 + h);
         else
-            graph.Bottom -= py / 2;
+            graph.Bottom -= std::max(py / 2, h / 8 + h);
     }
     SplitGraphArea(area, plot, h);
     return area;

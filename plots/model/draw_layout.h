@@ -23,7 +23,9 @@ TDrawArea ScreenLayout(const TGraphPlot& plot, int width, int height, int h, TPi
 
 // A printed page: width by height is the printable area in printer pixels, offset the printable
 // area's physical offset from the paper's edge. A margin is never narrower than the offset on its
-// axis. The graph reaches the margins on the right and on the side opposite the captions.
+// axis. The graph reaches the margins on the right and on the side opposite the captions, its
+// frame on the last pixels inside them. A title takes a quarter inch above the graph or half an
+// inch below it, or the room that larger type needs.
 TDrawArea PrinterLayout(const TGraphPlot& plot, int width, int height, TPixelPoint offset, const TPageMargins& margins,
                         int h, TPixelPoint pixelsPerInch);
 

@@ -18,13 +18,25 @@ struct TLegendText {
 struct TLegendFit {
     int FontHeight = 0;  // pixel height of the legend's font
     int Columns = 1;
-    TLegendText Text;    // the rows' measures at that height
+    // The rows' measures at that height. WidestText is the width the rows' texts are held to: a
+    // text wider than that is shortened, ending in "…".
+    TLegendText Text;
+    // How many rows the box holds: one per visible curve, or, where not even the smallest legible
+    // type holds them all, as many as the rectangle holds, the last of them an "…" that stands
+    // for the rest. None where the rectangle holds not even one row.
+    int Rows = 0;
 };
+
+// Whether rows of text measuring text fit the plotting rectangle of area in some number of
+// columns, each text whole.
+bool LegendFits(const TDrawArea& area, int rows, const TLegendText& text);
 
 // rows: how many rows the box holds; fontHeight: the plot's legend font height; measure: the
 // rows' texts at a font height. A box that fits the plotting rectangle of area in one column at
 // fontHeight keeps them. Otherwise the largest type, not below LegibleFontHeight, in the fewest
-// columns that lie whole inside the rectangle; where even the smallest legible type does not fit,
-// it is set in that type in as many columns as its height needs.
+// columns that lie whole inside the rectangle. Where even the smallest legible type does not fit,
+// the box keeps that type and fills the rectangle: its texts held to the rectangle's width, as
+// many columns as its width holds and as many rows down each as its height holds, the last row
+// standing for the curves left out.
 TLegendFit FitLegend(const TDrawArea& area, int rows, int fontHeight,
                      const std::function<TLegendText(int fontHeight)>& measure);

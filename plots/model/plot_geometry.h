@@ -37,6 +37,7 @@ struct TDrawArea {
     TPixelRect GraphArea3;
     TPixelRect LayersArea;  // the soil-layer strip right of the graph
     TPixelPoint PixelsPerInch{96, 96};  // for every distance given in inches
+    int TextHeight = 0;        // h, the height of the text the layout makes room for
     bool MessedUp = false;     // drawing into a bitmap that is to be saved
     bool PrintLegend = false;  // printing or saving: the legend is drawn into the picture
 };

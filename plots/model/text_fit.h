@@ -9,8 +9,10 @@
 int LegibleFontHeight(int pixelsPerInch);
 
 // The largest font height, fontHeight at most, at which text measuring widthAt(height) pixels is
-// no wider than room: fontHeight itself when the text fits. Never below 1 pixel.
-int FittedFontHeight(int fontHeight, int room, const std::function<int(int fontHeight)>& widthAt);
+// no wider than room: fontHeight itself when the text fits. Never below smallest (nor below 1
+// pixel): a text still too wide there is for the caller to shorten, since smaller type could no
+// longer be read.
+int FittedFontHeight(int fontHeight, int smallest, int room, const std::function<int(int fontHeight)>& widthAt);
 
 // The room of a text centred on centre that must stay within first .. end - 1.
 int CentredRoom(int centre, int first, int end);

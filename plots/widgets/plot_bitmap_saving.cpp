@@ -74,19 +74,26 @@ bool WritePicture(const QImage& picture, const QByteArray& format, TColorDepth d
     return false;
 }
 
-void DrawInto(QImage& bitmap, int pixelsPerInch, TColorDepth depth, const TGraphPlot& plot, TPlotPass& pass)
+void DrawInto(QImage& bitmap, int pixelsPerInch, TColorDepth depth, const TGraphPlot& plot, const TPlotPass& pass)
 {
-    pass.BaseFontHeight = BaseFontHeight(pixelsPerInch);
-    pass.DrawWindow = BitmapLayout(plot, bitmap.width(), bitmap.height(),
-                                   ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont), {pixelsPerInch, pixelsPerInch});
     QPainter painter(&bitmap);
     // Black and white inks every pixel that is not paper, so the grey edges of smoothed text would
     // thicken its strokes into blots: that picture's text is drawn in whole pixels.
     painter.setRenderHint(QPainter::TextAntialiasing, depth != TColorDepth::BlackWhite);
-    DrawPlot(painter, plot, pass);
+    DrawPlot(painter, plot, SavedPicturePass(painter, plot, pass, bitmap.width(), bitmap.height(), pixelsPerInch));
 }
 
 }  // namespace
+
+TPlotPass SavedPicturePass(const QPainter& painter, const TGraphPlot& plot, TPlotPass pass, int width, int height,
+                           int pixelsPerInch)
+{
+    pass.BaseFontHeight = BaseFontHeight(pixelsPerInch);
+    const auto layoutAt = [&](int h) { return BitmapLayout(plot, width, height, h, {pixelsPerInch, pixelsPerInch}); };
+    pass.DrawWindow =
+        FittedPictureLayout(painter, plot, pass, ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont), layoutAt);
+    return pass;
+}
 
 void SavePlotBitmap(QImage& bitmap, int pixelsPerInch, TColorDepth depth, const QString& fileName,
                     const TGraphPlot& plot, TPlotPass pass)

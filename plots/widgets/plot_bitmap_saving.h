@@ -6,6 +6,7 @@
 #include "plot_drawing.h"
 
 class QImage;
+class QPainter;
 class QString;
 class TGraphPlot;
 
@@ -22,3 +23,9 @@ inline constexpr char BitmapFileFilter[] = "Bitmap (*.bmp)|*.bmp|PNG Image (*.pn
 // an existing file is replaced only then. Failures raise Exception with the text the user sees.
 void SavePlotBitmap(QImage& bitmap, int pixelsPerInch, TColorDepth depth, const QString& fileName,
                     const TGraphPlot& plot, TPlotPass pass);
+
+// The pass of the picture drawn with painter into a bitmap of width by height pixels at
+// pixelsPerInch: pass with the bitmap layout, its text set smaller where the picture cannot hold
+// it at the plot's size.
+TPlotPass SavedPicturePass(const QPainter& painter, const TGraphPlot& plot, TPlotPass pass, int width, int height,
+                           int pixelsPerInch);

@@ -22,10 +22,12 @@
 #include "mark_spacing.h"
 #include "marker_shapes.h"
 #include "marker_stamp.h"
+#include "picture_text.h"
 #include "plot_fonts.h"
 #include "plot_transform.h"
 #include "plot_units_label.h"
 #include "soil_brushes.h"
+#include "text_boxes.h"
 #include "text_fit.h"
 
 namespace {
@@ -57,13 +59,30 @@ QRect PixelsOf(const TPixelRect& rect)
     return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
 }
 
-// The edges text may not cross: those of the picture, which on a printed page is the printable
-// area (captions and tick labels reach into the margins there), elsewhere Bounds.
-TPixelRect PictureOf(const QPainter& painter, const TDrawArea& area)
+// Whether the curve of a legend row is shown.
+bool RowIsVisible(const TGraphPlot& plot, const TLegendRow& row)
 {
-    if (area.PrintLegend && !area.MessedUp && painter.device() != nullptr)
-        return {0, 0, painter.device()->width(), painter.device()->height()};
-    return area.Bounds;
+    return row.Curve >= 0 && row.Curve < plot.LineCount() && plot.GetLines(row.Curve)->Visible;
+}
+
+// The texts of the legend rows whose curves are shown.
+std::vector<QString> VisibleRowTexts(const TGraphPlot& plot, std::span<const TLegendRow> rows)
+{
+    std::vector<QString> texts;
+    for (const TLegendRow& row : rows)
+        if (RowIsVisible(plot, row))
+            texts.push_back(QString::fromStdString(row.Text));
+    return texts;
+}
+
+// The widest of texts and the height of a line in font on device.
+TLegendText MeasureTexts(const std::vector<QString>& texts, const QFont& font, QPaintDevice* device)
+{
+    const QFontMetrics metrics(font, device);
+    TLegendText measures{0, metrics.height()};
+    for (const QString& text : texts)
+        measures.WidestText = std::max(measures.WidestText, metrics.horizontalAdvance(text));
+    return measures;
 }
 
 // An axis caption with the unit label of its units string, when it has one.
@@ -84,11 +103,13 @@ public:
           area_(pass.DrawWindow),
           px_(area_.PixelsPerInch.x),
           py_(area_.PixelsPerInch.y),
-          h_(ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont)),
+          h_(area_.TextHeight),
+          smallest_(LegibleFontHeight(py_)),
           penWidth_((static_cast<int>(std::nearbyint(px_ / 300.0)) + 1) * plot.WidthLine),
-          normal_(HintedFont(SelectPlotFont(pass.BaseFontHeight, NormalWeight, plot.SizeFont), painter)),
-          bold_(HintedFont(SelectPlotFont(pass.BaseFontHeight, BoldWeight, plot.SizeFont), painter)),
-          picture_(PictureOf(painter, area_)),
+          normal_(HintedFont(PlotFont(h_, NormalWeight), painter)),
+          bold_(HintedFont(PlotFont(h_, BoldWeight), painter)),
+          picture_(area_.Bounds),
+          inside_{picture_.Left + 1, picture_.Top + 1, picture_.Right - 1, picture_.Bottom - 1},
           raster_(RasterTarget(painter))
     {
     }
@@ -112,8 +133,6 @@ public:
             DrawCaptions();
             DrawAxesOf(area_.GraphArea, pass_.LogicBounds, 6);
         }
-        // Captions and tick labels are not held to Bounds: on a printed page the graph reaches
-        // the margins, and the labels of its last ticks are centred on them. What follows is.
         painter_.setClipRect(PixelsOf(bounds));
         if (plot_.ShowThree)
             DrawCurves3();
@@ -150,6 +169,40 @@ private:
         painter_.restore();
     }
 
+    // The box of the ink of text in the current font drawn as DrawText draws it.
+    TPixelRect InkBox(const QString& text, int x, int y, bool upward) const
+    {
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+        if (!upward)
+            return {x + ink.left(), y + ink.top(), x + ink.left() + ink.width(), y + ink.top() + ink.height()};
+        // Turned upward, the text's x runs up from y and its y runs right from x.
+        return {x + ink.top(), y - ink.left() - ink.width(), x + ink.top() + ink.height(), y - ink.left()};
+    }
+
+    // Text drawn and its ink remembered, so that no later text is drawn over it.
+    void DrawPlacedText(const QString& text, int x, int y, bool upward)
+    {
+        DrawText(text, x, y, upward);
+        if (!text.isEmpty())
+            texts_.push_back(InkBox(text, x, y, upward));
+    }
+
+    // A tick label whose top left corner (bottom left, read upward) wants to be at (x, y), drawn
+    // there when it meets no text drawn before, else moved along its axis by no more than half its
+    // length, so that it still reaches its tick, just clear of them; left out where that does not
+    // clear it.
+    void DrawTickLabel(const QString& label, int x, int y, bool upward)
+    {
+        const TPixelRect wanted = InkBox(label, x, y, upward);
+        const int length = painter_.fontMetrics().horizontalAdvance(label);
+        const TAxis axis = upward ? TAxis::Y : TAxis::X;
+        const std::optional<TPixelRect> placed = ClearPlace(wanted, texts_, axis, length / 2, inside_);
+        if (!placed)
+            return;
+        DrawPlacedText(label, x + placed->Left - wanted.Left, y + placed->Top - wanted.Top, upward);
+    }
+
     bool TitleOnTop() const { return !plot_.UserCaption.empty() && plot_.UserCaptionOnTop; }
     bool TitleBelow() const { return !plot_.UserCaption.empty() && !plot_.UserCaptionOnTop; }
 
@@ -165,29 +218,48 @@ private:
     }
 
     // The plot's bold font, or a smaller one where text is longer than room: a caption or title
-    // is set smaller, never cut at the picture's edge.
+    // is set smaller rather than cut at the picture's edge, but not below the smallest legible
+    // type.
     QFont FittedBold(const QString& text, int room) const
     {
         const auto widthAt = [&](int size) { return TextExtent(PlotFontOf(size, BoldWeight), text); };
-        const int height = FittedFontHeight(h_, room, widthAt);
+        const int height = FittedFontHeight(h_, smallest_, room, widthAt);
         return height == h_ ? bold_ : PlotFontOf(height, BoldWeight);
+    }
+
+    // Text in the current font, or, where even the smallest legible type is wider than room, as
+    // much of it as room holds followed by "…".
+    QString Shortened(const QString& text, int room) const
+    {
+        const QFont font = painter_.font();
+        if (TextExtent(font, text) <= room)
+            return text;
+        const QFontMetrics metrics(font, painter_.device());
+        QString shortened;
+        for (int width = std::max(room, 0); width >= 0; --width) {
+            shortened = metrics.elidedText(text, Qt::ElideRight, width);
+            if (TextExtent(font, shortened) <= room)
+                break;
+        }
+        return shortened;
     }
 
     // The room of a text centred between first and end, a pixel of paper kept at either edge of
     // the picture.
-    int CentredTextRoom(int first, int end, int pictureFirst, int pictureEnd) const
+    int CentredTextRoom(int first, int end) const
     {
-        return CentredRoom((first + end) / 2, pictureFirst + 1, pictureEnd - 1);
+        return CentredRoom((first + end) / 2, picture_.Left + 1, picture_.Right - 1);
     }
 
-    // Bold text centred on the width of first .. end, its top at edge, or with fromBottom its
-    // bottom: set smaller, it keeps the edge that the full size has.
-    void DrawCentredLine(const QString& text, int first, int end, int edge, bool fromBottom)
+    // Bold text centred on the width of first .. end and no wider than room, its top at edge, or
+    // with fromBottom its bottom: set smaller, it keeps the edge that the full size has.
+    void DrawCentredLine(const QString& text, int first, int end, int room, int edge, bool fromBottom)
     {
-        painter_.setFont(FittedBold(text, CentredTextRoom(first, end, picture_.Left, picture_.Right)));
+        painter_.setFont(FittedBold(text, room));
+        const QString shown = Shortened(text, room);
         const QFontMetrics metrics = painter_.fontMetrics();
-        const int top = InkKeptInside(text, fromBottom ? edge - metrics.height() : edge, picture_.Top, picture_.Bottom);
-        DrawText(text, (first + end - metrics.horizontalAdvance(text)) / 2, top, false);
+        const int top = InkKeptInside(shown, fromBottom ? edge - metrics.height() : edge, picture_.Top, picture_.Bottom);
+        DrawPlacedText(shown, (first + end - metrics.horizontalAdvance(shown)) / 2, top, false);
         painter_.setFont(bold_);
     }
 
@@ -209,28 +281,59 @@ private:
             return;
         const TPixelRect& bounds = area_.Bounds;
         DrawCentredLine(QString::fromStdString(plot_.UserCaption), bounds.Left, bounds.Right,
-                        plot_.UserCaptionOnTop ? bounds.Top : bounds.Bottom, !plot_.UserCaptionOnTop);
+                        CentredTextRoom(bounds.Left, bounds.Right), plot_.UserCaptionOnTop ? bounds.Top : bounds.Bottom,
+                        !plot_.UserCaptionOnTop);
     }
 
+    // A text fitted to its room, ready to be drawn: its font, its top left corner (bottom left,
+    // read upward) and the box of its ink there.
+    struct TFittedText {
+        QString Text;
+        QFont Font;
+        int X = 0;
+        int Y = 0;
+        TPixelRect Ink;
+    };
+
     // The y caption, upward, centred on the height of Bounds (or of the graph in a saved bitmap
-    // of the three-graph layout).
+    // of the three-graph layout). Where it would meet the title or the x caption reaching into
+    // its column, it keeps between their lines.
     void DrawYCaption(const QString& caption, int x, bool centreOnGraph)
     {
-        // Centred on the graph, the caption starts half a text height below its middle and reads
-        // up from there to the picture's top at most.
         const TPixelRect& graph = area_.GraphArea;
-        const int room =
-            centreOnGraph
-                ? (graph.Top + graph.Bottom + QFontMetrics(bold_, painter_.device()).height()) / 2 - picture_.Top - 1
-                : CentredTextRoom(area_.Bounds.Top, area_.Bounds.Bottom, picture_.Top, picture_.Bottom);
-        painter_.setFont(FittedBold(caption, room));
-        const QFontMetrics metrics = painter_.fontMetrics();
-        const int width = metrics.horizontalAdvance(caption);
-        const int y = centreOnGraph ? (area_.GraphArea.Top + area_.GraphArea.Bottom + metrics.height()) / 2
-                                    : (area_.Bounds.Top + area_.Bounds.Bottom + width) / 2;
-        // Turned upward, the line's top is its left edge.
-        DrawText(caption, InkKeptInside(caption, x, picture_.Left, picture_.Right), y, true);
+        // Centred on the graph, the caption starts half a text height below its middle and reads
+        // up from there.
+        const int start = (graph.Top + graph.Bottom + QFontMetrics(bold_, painter_.device()).height()) / 2;
+        const int centre = centreOnGraph ? start - 1 : (area_.Bounds.Top + area_.Bounds.Bottom) / 2;
+        const auto roomBeside = [&](const std::vector<TPixelRect>& placed, const TPixelRect& column) {
+            const TSpan span = FreeSpan(TAxis::Y, centre, picture_.Top + 1, picture_.Bottom - 1, column, placed);
+            return centreOnGraph ? start - span.First : CentredRoom(centre, span.First, span.End);
+        };
+        TFittedText fitted = FittedYCaption(caption, x, roomBeside({}, {}), centreOnGraph);
+        if (std::any_of(texts_.begin(), texts_.end(),
+                        [&](const TPixelRect& box) { return TextBoxesMeet(fitted.Ink, box); }))
+            fitted = FittedYCaption(caption, x, roomBeside(texts_, fitted.Ink), centreOnGraph);
+        painter_.setFont(fitted.Font);
+        DrawPlacedText(fitted.Text, fitted.X, fitted.Y, true);
         painter_.setFont(bold_);
+    }
+
+    // The y caption set in the largest type that fits room, shortened where even the smallest
+    // legible type does not, its top edge at x.
+    TFittedText FittedYCaption(const QString& caption, int x, int room, bool centreOnGraph)
+    {
+        TFittedText fitted;
+        fitted.Font = FittedBold(caption, room);
+        painter_.setFont(fitted.Font);
+        const QFontMetrics metrics = painter_.fontMetrics();
+        fitted.Text = Shortened(caption, room);
+        const int width = metrics.horizontalAdvance(fitted.Text);
+        fitted.Y = centreOnGraph ? (area_.GraphArea.Top + area_.GraphArea.Bottom + metrics.height()) / 2
+                                 : (area_.Bounds.Top + area_.Bounds.Bottom + width) / 2;
+        // Turned upward, the line's top is its left edge.
+        fitted.X = InkKeptInside(fitted.Text, x, picture_.Left, picture_.Right);
+        fitted.Ink = InkBox(fitted.Text, fitted.X, fitted.Y, true);
+        return fitted;
     }
 
     void DrawCaptions()
@@ -242,7 +345,8 @@ private:
         const int titleRoom = h_ / 8 + h_;
         const int edge = plot_.XOnTop ? bounds.Top + (TitleOnTop() ? titleRoom : 0)
                                       : bounds.Bottom - (TitleBelow() ? titleRoom : 0);
-        DrawCentredLine(xCaption, bounds.Left, bounds.Right, edge, !plot_.XOnTop);
+        DrawCentredLine(xCaption, bounds.Left, bounds.Right, CentredTextRoom(bounds.Left, bounds.Right), edge,
+                        !plot_.XOnTop);
         DrawTitle();
         DrawYCaption(AxisCaption(plot_.YCaption, plot_.YUnits, plot_.Units()), bounds.Left, false);
     }
@@ -262,8 +366,13 @@ private:
                                      AxisCaption(plot_.YCaption3, plot_.YUnits3, plot_.Units())};
         const int edge = plot_.XOnTop ? bounds.Top + py_ / 16 + (TitleOnTop() ? py_ / 4 : 0)
                                       : bounds.Bottom - py_ / 16 - (TitleBelow() ? py_ / 4 : 0);
-        for (int k = 0; k < 3; ++k)
-            DrawCentredLine(xCaptions[k], areas[k]->Left, areas[k]->Right, edge, !plot_.XOnTop);
+        // Each x caption keeps to its graph and half the gaps beside it.
+        for (int k = 0; k < 3; ++k) {
+            const int first = k == 0 ? picture_.Left + 1 : (areas[k - 1]->Right + areas[k]->Left) / 2 + 1;
+            const int end = k == 2 ? picture_.Right - 1 : (areas[k]->Right + areas[k + 1]->Left) / 2;
+            const int room = CentredRoom((areas[k]->Left + areas[k]->Right) / 2, first, end);
+            DrawCentredLine(xCaptions[k], areas[k]->Left, areas[k]->Right, room, edge, !plot_.XOnTop);
+        }
         for (int k = 0; k < 3; ++k)
             DrawYCaption(yCaptions[k], areas[k]->Left - px_ / 8 - 2 * h_, area_.MessedUp);
     }
@@ -300,7 +409,8 @@ private:
                     const int width = metrics.horizontalAdvance(label);
                     // The labels of the last ticks are centred on them unless that cuts them at
                     // the picture's edge: then they stand just inside it.
-                    DrawText(label, KeptWithin(x - width / 2, width, picture_.Left + 1, picture_.Right - 1), top, false);
+                    DrawTickLabel(label, KeptWithin(x - width / 2, width, picture_.Left + 1, picture_.Right - 1), top,
+                                  false);
                 }
                 painter_.setPen(tickPen);
                 const int tick = py_ / 16;
@@ -325,7 +435,7 @@ private:
                     const int width = metrics.horizontalAdvance(label);
                     // Read upward, the label ends half its width above the tick.
                     const int top = KeptWithin(y + width / 2 - width, width, picture_.Top + 1, picture_.Bottom - 1);
-                    DrawText(label, graph.Left - metrics.height() - px_ / 32, top + width, true);
+                    DrawTickLabel(label, graph.Left - metrics.height() - px_ / 32, top + width, true);
                 }
                 painter_.setPen(tickPen);
                 painter_.drawLine(graph.Left, y, graph.Left + px_ / 16 - 1, y);
@@ -437,54 +547,53 @@ private:
         DrawGraphCurves(3, area_.GraphArea3, pass_.LogicBounds3);
     }
 
-    bool RowIsVisible(const TLegendRow& row) const
-    {
-        return row.Curve >= 0 && row.Curve < plot_.LineCount() && plot_.GetLines(row.Curve)->Visible;
-    }
-
-    // The rows' texts in the plot's normal face at a font height.
-    TLegendText MeasureRows(const std::vector<QString>& texts, int fontHeight) const
-    {
-        const QFontMetrics metrics(fontHeight == h_ ? normal_ : PlotFontOf(fontHeight, NormalWeight), painter_.device());
-        TLegendText measures{0, metrics.height()};
-        for (const QString& text : texts)
-            measures.WidestText = std::max(measures.WidestText, metrics.horizontalAdvance(text));
-        return measures;
-    }
-
     // The legend as a box in the picture: the visible curves' rows, each with its curve's marker
     // and its name in the row's colour, in as many columns and as small a type as the plotting
-    // rectangle needs to hold them all.
+    // rectangle needs to hold them all. Where not even the smallest legible type holds them, the
+    // box shows the rows it holds and ends in a row "…" for the others.
     void DrawLegendBox()
     {
-        std::vector<QString> texts;
-        for (const TLegendRow& row : pass_.LegendRows)
-            if (RowIsVisible(row))
-                texts.push_back(QString::fromStdString(row.Text));
+        const std::vector<QString> texts = VisibleRowTexts(plot_, pass_.LegendRows);
         const int rows = static_cast<int>(texts.size());
-        const auto measure = [&](int fontHeight) { return MeasureRows(texts, fontHeight); };
+        const auto measure = [&](int fontHeight) {
+            return MeasureTexts(texts, fontHeight == h_ ? normal_ : PlotFontOf(fontHeight, NormalWeight),
+                                painter_.device());
+        };
         const TLegendFit fit = FitLegend(area_, rows, h_, measure);
+        if (fit.Rows < 1 && rows > 0)
+            return;
         painter_.setFont(fit.FontHeight == h_ ? normal_ : PlotFontOf(fit.FontHeight, NormalWeight));
         const QFontMetrics metrics = painter_.fontMetrics();
         const TLegendBox legend = LegendBoxLayout(area_, pass_.LegendPosition, pass_.WindowSize, fit.Text.WidestText,
-                                                  fit.Text.TextHeight, rows, fit.Columns);
+                                                  fit.Text.TextHeight, fit.Rows, fit.Columns);
         const QPen outlinePen(Qt::black, penWidth_);
         painter_.setPen(outlinePen);
         painter_.setBrush(Qt::white);
         painter_.drawRect(legend.Box.Left, legend.Box.Top, legend.Box.Right - legend.Box.Left - 1,
                           legend.Box.Bottom - legend.Box.Top - 1);
+        const int shownCurves = fit.Rows < rows ? fit.Rows - 1 : fit.Rows;
         int shown = 0;
-        for (std::size_t r = 0; r < pass_.LegendRows.size(); ++r) {
+        for (std::size_t r = 0; r < pass_.LegendRows.size() && shown < shownCurves; ++r) {
             const TLegendRow& row = pass_.LegendRows[r];
-            if (!RowIsVisible(row))
+            if (!RowIsVisible(plot_, row))
                 continue;
             const int x = legend.FirstRow.x + shown / legend.RowsPerColumn * legend.ColumnStep;
             const int y = legend.FirstRow.y + shown % legend.RowsPerColumn * legend.RowStep;
             painter_.setPen(outlinePen);
             DrawMarker(QPoint(x, y + metrics.height() / 2), row.Curve);
             painter_.setPen(ColorOf(LineColor(static_cast<int>(r))));
-            DrawText(QString::fromStdString(row.Text), x + px_ / 16, y, false);
+            const QString text = QString::fromStdString(row.Text);
+            DrawText(metrics.horizontalAdvance(text) <= fit.Text.WidestText
+                         ? text
+                         : metrics.elidedText(text, Qt::ElideRight, fit.Text.WidestText),
+                     x + px_ / 16, y, false);
             ++shown;
+        }
+        if (shownCurves < rows) {
+            const int x = legend.FirstRow.x + shown / legend.RowsPerColumn * legend.ColumnStep;
+            const int y = legend.FirstRow.y + shown % legend.RowsPerColumn * legend.RowStep;
+            painter_.setPen(Qt::black);
+            DrawText(QStringLiteral("…"), x + px_ / 16, y, false);
         }
         painter_.setPen(Qt::black);
     }
@@ -548,10 +657,14 @@ private:
     const int px_;
     const int py_;
     const int h_;
+    const int smallest_;  // the smallest legible font height
     const int penWidth_;
     const QFont normal_;
     const QFont bold_;
-    const TPixelRect picture_;
+    const TPixelRect picture_;  // the edges no text may cross: Bounds
+    const TPixelRect inside_;   // where a text's ink may lie: a pixel of paper inside picture_
+    // The ink of every caption, title and tick label drawn so far.
+    std::vector<TPixelRect> texts_;
     // The image drawn on, when markers can be written into its pixels.
     QImage* const raster_;
     std::array<std::optional<TMarkerStamp>, 10> stamps_;
@@ -564,4 +677,23 @@ private:
 void DrawPlot(QPainter& painter, const TGraphPlot& plot, const TPlotPass& pass)
 {
     PlotPainter(painter, plot, pass).DrawPlot();
+}
+
+TDrawArea FittedPictureLayout(const QPainter& painter, const TGraphPlot& plot, const TPlotPass& pass, int h,
+                              const std::function<TDrawArea(int height)>& layoutAt)
+{
+    const int smallest = LegibleFontHeight(layoutAt(h).PixelsPerInch.y);
+    const std::vector<QString> texts = VisibleRowTexts(plot, pass.LegendRows);
+    const int rows = static_cast<int>(texts.size());
+    // The legend at its smallest type: a legend that even the largest plotting rectangle cannot
+    // hold is cut anyway, and sets no text smaller.
+    const TLegendText legend =
+        MeasureTexts(texts, HintedFont(PlotFont(smallest, NormalWeight), painter), painter.device());
+    const auto legendFits = [&](const TDrawArea& area) { return rows == 0 || LegendFits(area, rows, legend); };
+    const bool legendCounts = legendFits(layoutAt(smallest));
+    const auto holds = [&](int height) {
+        const TDrawArea area = layoutAt(height);
+        return GraphsHoldHalf(area, plot.ShowThree) && (!legendCounts || legendFits(area));
+    };
+    return layoutAt(PictureTextHeight(h, smallest, holds));
 }

@@ -130,13 +130,20 @@ void TPlotForm::FormResize(bool newLayout)
     DrawWindow = ScreenLayout(Data, width, height, TextHeight(), {logicalDpiX(), logicalDpiY()});
     if (newLayout)
         LegendInCorner = true;
+    PlaceLegendList();
+    fPictureDrawn = false;
+    PaintBox->update();
+}
+
+void TPlotForm::PlaceLegendList()
+{
+    const TPixelRect& graph = DrawWindow.GraphArea;
+    Legend->SetWidthLimit(graph.Right - graph.Left);
     const QRect legend = Legend->geometry();
     const TPixelPoint place = PlaceLegend({legend.left(), legend.top(), legend.left() + legend.width(),
                                            legend.top() + legend.height()},
-                                          DrawWindow, width, height, LegendInCorner);
+                                          DrawWindow, PaintBox->width(), PaintBox->height(), LegendInCorner);
     Legend->move(place.x, place.y);
-    fPictureDrawn = false;
-    PaintBox->update();
 }
 
 TPlotPass TPlotForm::CurrentPass() const

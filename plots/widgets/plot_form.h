@@ -64,6 +64,10 @@ public:
     // The screen layout for the client area, the legend list placed, and a repaint. newLayout
     // (after the plot's layout options changed) puts the legend back in the graph's corner.
     void FormResize(bool newLayout);
+    // The legend list fitted to the layout after its rows or the layout changed: no wider than
+    // the plotting rectangle, in the graph's lower right corner while it stands there, and in any
+    // case whole inside the client area.
+    void PlaceLegendList();
     // The text height h of the screen layout.
     int TextHeight() const;
     // The screen's base font height.

@@ -1,7 +1,9 @@
 #include "plot_legend.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -47,12 +49,38 @@ int TPlotLegend::ItemAtPos(int y) const
     return std::clamp((y - 1) / std::max(fRowHeight, 1), 0, rows - 1);
 }
 
+bool TPlotLegend::CurveShown(int row) const
+{
+    const int curve = fRows[static_cast<std::size_t>(row)].Curve;
+    return curve < fPlot.LineCount() && fPlot.GetLines(curve)->Visible;
+}
+
 QString TPlotLegend::RowText(int row) const
 {
-    const TLegendRow& legendRow = fRows[static_cast<std::size_t>(row)];
-    const QString text = QString::fromStdString(legendRow.Text);
-    const bool shown = legendRow.Curve < fPlot.LineCount() && fPlot.GetLines(legendRow.Curve)->Visible;
-    return shown ? text.trimmed() + " *" : text;
+    const QString text = QString::fromStdString(fRows[static_cast<std::size_t>(row)].Text);
+    return CurveShown(row) ? text.trimmed() + " *" : text;
+}
+
+QString TPlotLegend::ShownText(int row) const
+{
+    const QString text = RowText(row);
+    const QFontMetrics metrics(font());
+    if (metrics.horizontalAdvance(text) <= TextRoom())
+        return text;
+    const QString mark = CurveShown(row) ? QStringLiteral(" *") : QString();
+    const QString name = QString::fromStdString(fRows[static_cast<std::size_t>(row)].Text).trimmed();
+    return metrics.elidedText(name, Qt::ElideRight, TextRoom() - metrics.horizontalAdvance(mark)) + mark;
+}
+
+void TPlotLegend::SetWidthLimit(int width)
+{
+    fWidthLimit = std::max(width, InitialWidth);
+    FitToRows();
+}
+
+int TPlotLegend::TextRoom() const
+{
+    return width() - logicalDpiX() / 4;
 }
 
 void TPlotLegend::FitToRows()
@@ -61,7 +89,21 @@ void TPlotLegend::FitToRows()
     int width = this->width();
     for (const TLegendRow& row : fRows)
         width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(row.Text) + " *") + logicalDpiX() / 4);
-    resize(width, static_cast<int>(fRows.size()) * fRowHeight + FrameHeight);
+    resize(std::min(width, fWidthLimit), static_cast<int>(fRows.size()) * fRowHeight + FrameHeight);
+}
+
+// A row shown shortened tells its whole text when the pointer rests on it.
+bool TPlotLegend::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int row = ItemAtPos(help->pos().y());
+    if (row >= 0 && ShownText(row) != RowText(row))
+        QToolTip::showText(help->globalPos(), RowText(row), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void TPlotLegend::paintEvent(QPaintEvent*)
@@ -76,7 +118,7 @@ void TPlotLegend::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipRect(rowRect);
         painter.setPen(QColor::fromRgb(static_cast<QRgb>(LineColor(row))));
-        painter.drawText(rowRect.left() + 4, rowRect.top() + metrics.ascent(), RowText(row));
+        painter.drawText(rowRect.left() + 4, rowRect.top() + metrics.ascent(), ShownText(row));
         painter.restore();
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The legend list beside a plot's graph: one row per active curve in the curve's colour, with
-// " *" after the name while the curve is shown. It sizes itself to its rows.
+// " *" after the name while the curve is shown. It sizes itself to its rows, up to a width that
+// its window gives it: a name too long for that is shown shortened with "…", and whole in the
+// row's tooltip.
 
 #include <QWidget>
 
@@ -17,11 +19,18 @@ public:
     TPlotLegend(const TGraphPlot& plot, QWidget* parent);
 
     // New rows: the height becomes rows times the row height plus the frame, and the width grows
-    // (never shrinks) to the widest row's text with " *" and a quarter inch.
+    // (never shrinks) to the widest row's text with " *" and a quarter inch, but not beyond the
+    // width limit.
     void SetRows(std::vector<TLegendRow> rows);
     const std::vector<TLegendRow>& Rows() const { return fRows; }
-    // The text a row shows: its name, trimmed and marked with " *" while its curve is shown.
+    // The text of a row: its name, trimmed and marked with " *" while its curve is shown.
     QString RowText(int row) const;
+    // What the row shows of it: the whole text where it fits the list, else the name shortened
+    // with "…" (and the mark kept).
+    QString ShownText(int row) const;
+
+    // The widest the list may be: a list wider than that is made narrower at once.
+    void SetWidthLimit(int width);
 
     int RowHeight() const { return fRowHeight; }
     void SetRowHeight(int height);
@@ -36,12 +45,17 @@ public:
     static constexpr int InitialWidth = 21;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool CurveShown(int row) const;
     void FitToRows();
+    // The room of a row's text: the list's width less the quarter inch it adds to the text.
+    int TextRoom() const;
 
     const TGraphPlot& fPlot;
     std::vector<TLegendRow> fRows;
     int fRowHeight = 16;
+    int fWidthLimit = QWIDGETSIZE_MAX;
 };

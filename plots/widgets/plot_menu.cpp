@@ -246,5 +246,7 @@ void TPlotMenu::ShowRows(std::vector<TLegendRow> rows)
 {
     SetCurveItems(rows);
     fForm.Legend->SetRows(std::move(rows));
+    // A longer name widens the list: it stays whole inside the window.
+    fForm.PlaceLegendList();
     fForm.Repaint();
 }

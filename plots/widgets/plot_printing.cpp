@@ -12,7 +12,6 @@
 #include "exceptions.h"
 #include "graph_plot.h"
 #include "plot_fonts.h"
-#include "printer_page.h"
 
 namespace {
 
@@ -78,6 +77,18 @@ std::unique_ptr<QPrinter> NewPlotPrinter()
     return printer;
 }
 
+TPlotPass PrintedPagePass(const QPainter& painter, const TGraphPlot& plot, TPlotPass pass, const TPrinterPage& page,
+                          TPixelPoint pixelsPerInch)
+{
+    pass.BaseFontHeight = BaseFontHeight(pixelsPerInch.y);
+    const auto layoutAt = [&](int h) {
+        return PrinterLayout(plot, page.Width, page.Height, page.Offset, page.Margins, h, pixelsPerInch);
+    };
+    pass.DrawWindow =
+        FittedPictureLayout(painter, plot, pass, ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont), layoutAt);
+    return pass;
+}
+
 void PrintPlot(QPrinter& printer, const TGraphPlot& plot, TPlotPass pass, const TPageMargins& margins)
 {
     const ScopedPageLayout keepLayout(printer);
@@ -93,11 +104,8 @@ void PrintPlot(QPrinter& printer, const TGraphPlot& plot, TPlotPass pass, const 
     const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
     const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
     const TPrinterPage page = PrinterPage({paper.width(), paper.height()}, PixelsOf(printable), margins, pixelsPerInch);
-    pass.BaseFontHeight = BaseFontHeight(pixelsPerInch.y);
-    pass.DrawWindow = PrinterLayout(plot, page.Width, page.Height, page.Offset, page.Margins,
-                                    ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont), pixelsPerInch);
     try {
-        DrawPlot(painter, plot, pass);
+        DrawPlot(painter, plot, PrintedPagePass(painter, plot, pass, page, pixelsPerInch));
     } catch (const std::exception&) {
         AbortJob(printer, painter);
         Fail(QStringLiteral("The print job \"%1\" failed on %2 and was cancelled.").arg(title, Destination(printer)));

@@ -6,7 +6,9 @@
 
 #include "draw_layout.h"
 #include "plot_drawing.h"
+#include "printer_page.h"
 
+class QPainter;
 class QPrinter;
 class TGraphPlot;
 
@@ -19,3 +21,8 @@ std::unique_ptr<QPrinter> NewPlotPrinter();
 // the same afterwards. A job that cannot be started, or that fails, is aborted (no PDF file is
 // left behind) and raises Exception with the text the user sees.
 void PrintPlot(QPrinter& printer, const TGraphPlot& plot, TPlotPass pass, const TPageMargins& margins);
+
+// The pass of the picture drawn with painter on page at pixelsPerInch: pass with the printer
+// layout, its text set smaller where the page cannot hold it at the plot's size.
+TPlotPass PrintedPagePass(const QPainter& painter, const TGraphPlot& plot, TPlotPass pass, const TPrinterPage& page,
+                          TPixelPoint pixelsPerInch);

@@ -56,13 +56,15 @@ TEST(ScreenLayout, TooSmallAClientAreaGivesAnInvertedRectangle)
 }
 
 // A letter page at 600 pixels per inch (5100 by 6600 printable), printable area 25 pixels into
-// the paper, one-inch margins, text height 50: the caption side gets 100 + 75 + 6 = 181.
+// the paper, one-inch margins, text height 50: the caption side gets 100 + 75 + 6 = 181. The
+// frame's right and bottom lines are the last pixels inside the margins.
 TEST(PrinterLayout, RectanglesOnTheMarginsOfAPage)
 {
     TGraphPlot plot;
     const TDrawArea area = PrinterLayout(plot, 5100, 6600, {25, 25}, TPageMargins{}, 50, {600, 600});
     EXPECT_EQ(area.Bounds, (TPixelRect{575, 575, 4525, 6025}));
-    EXPECT_EQ(area.GraphArea, (TPixelRect{756, 756, 4525, 6025}));
+    EXPECT_EQ(area.GraphArea, (TPixelRect{756, 756, 4524, 6024}));
+    EXPECT_EQ(area.TextHeight, 50);
     EXPECT_FALSE(area.MessedUp);
     EXPECT_TRUE(area.PrintLegend);
 
@@ -70,7 +72,34 @@ TEST(PrinterLayout, RectanglesOnTheMarginsOfAPage)
     plot.UserCaption = "Pile 3";
     plot.UserCaptionOnTop = true;
     EXPECT_EQ(PrinterLayout(plot, 5100, 6600, {25, 25}, TPageMargins{}, 50, {600, 600}).GraphArea,
-              (TPixelRect{756, 575 + 150, 4525, 6025 - 181}));
+              (TPixelRect{756, 575 + 150, 4524, 6025 - 181}));
+}
+
+// A title takes a quarter inch above the graph or half an inch below it; type large enough to
+// need more (the x caption moves h div 8 + h for the title) takes that.
+TEST(PrinterLayout, ATitleTakesTheRoomItsTypeNeeds)
+{
+    struct Case {
+        const char* what;
+        int h;
+        bool onTop;
+        int graphTop;
+        int graphBottom;
+    };
+    const Case cases[] = {
+        {"on top, default type", 87, true, 575 + 2 * 87 + 75 + 10 + 150, 6024},
+        {"on top, four times larger", 348, true, 575 + 2 * 348 + 75 + 43 + 348 + 43, 6024},
+        {"below, default type", 87, false, 575 + 2 * 87 + 75 + 10, 6024 - 300},
+        {"below, four times larger", 348, false, 575 + 2 * 348 + 75 + 43, 6024 - 348 - 43},
+    };
+    for (const Case& c : cases) {
+        TGraphPlot plot;
+        plot.UserCaption = "Pile 3";
+        plot.UserCaptionOnTop = c.onTop;
+        const TDrawArea area = PrinterLayout(plot, 5100, 6600, {25, 25}, TPageMargins{}, c.h, {600, 600});
+        EXPECT_EQ(area.GraphArea.Top, c.graphTop) << c.what;
+        EXPECT_EQ(area.GraphArea.Bottom, c.graphBottom) << c.what;
+    }
 }
 
 TEST(PrinterLayout, AMarginIsNeverNarrowerThanThePrintersBorder)
@@ -86,6 +115,7 @@ TEST(BitmapLayout, TheScreensRulesWithTheLegendInThePicture)
     const TDrawArea area = BitmapLayout(plot, 432, 288, 14, {96, 96});
     EXPECT_EQ(area.Bounds, (TPixelRect{0, 0, 432, 288}));
     EXPECT_EQ(area.GraphArea, (TPixelRect{41, 41, 401, 257}));
+    EXPECT_EQ(area.TextHeight, 14);
     EXPECT_TRUE(area.MessedUp);
     EXPECT_TRUE(area.PrintLegend);
 }

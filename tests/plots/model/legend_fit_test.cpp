@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "draw_layout.h"
 #include "graph_plot.h"
 #include "legend_box.h"
@@ -65,6 +67,7 @@ TEST(FitLegend, EveryRowInsideThePlottingRectangle)
     for (const Case& c : cases) {
         const TLegendFit fit = FitLegend(c.area, c.rows, c.fontHeight, DepthNames);
         EXPECT_GE(fit.FontHeight, LegibleFontHeight(c.area.PixelsPerInch.y)) << c.what;
+        EXPECT_EQ(fit.Rows, c.rows) << c.what;
         EXPECT_EQ(fit.FontHeight == c.fontHeight && fit.Columns == 1, c.unchanged) << c.what;
         const TLegendBox legend = LegendBoxLayout(c.area, ListCorner, WindowSize, fit.Text.WidestText,
                                                   fit.Text.TextHeight, c.rows, fit.Columns);
@@ -91,18 +94,48 @@ TEST(FitLegend, TwentyRowsOfASmallBitmapInTwoColumnsAtTheirType)
     EXPECT_EQ(fit.Columns, 2);
 }
 
-// A picture too small for the rows even in 6-point type keeps that type and takes the columns
-// that its height needs.
-TEST(FitLegend, NeverBelowSixPoints)
+// A picture too small for the rows even in 6-point type keeps that type and fills the plotting
+// rectangle: as many columns as its width holds and as many rows as its height holds, the last
+// row standing for the curves left out; a name wider than the rectangle is held to its width.
+TEST(FitLegend, CutAtSixPointsWhereNothingElseFits)
 {
+    struct Case {
+        const char* what;
+        int rows;
+        std::function<TLegendText(int)> measure;
+        int shown;
+    };
+    // Liberation Serif names of 50 characters: 25 font heights wide.
+    const auto longNames = [](int fontHeight) { return TLegendText{fontHeight * 25, (fontHeight * 23 + 19) / 20}; };
+    // The plotting rectangle is 91 pixels square: nine rows of 6-pixel type down it, two columns
+    // of depth names across it, one of the long names held to its width.
+    const Case cases[] = {
+        {"30 depth names", 30, DepthNames, 18},
+        {"3 names wider than the graph", 3, longNames, 3},
+        {"30 names wider than the graph", 30, longNames, 9},
+    };
     TGraphPlot plot;
     plot.XOnTop = false;
     const TDrawArea area = BitmapLayout(plot, 144, 144, 10, {72, 72});
-    const TLegendFit fit = FitLegend(area, 30, 10, DepthNames);
-    EXPECT_EQ(fit.FontHeight, 6);
-    const TLegendBox legend =
-        LegendBoxLayout(area, ListCorner, WindowSize, fit.Text.WidestText, fit.Text.TextHeight, 30, fit.Columns);
-    EXPECT_LE(legend.Box.Bottom, area.GraphArea.Bottom);
+    for (const Case& c : cases) {
+        const TLegendFit fit = FitLegend(area, c.rows, 10, c.measure);
+        EXPECT_EQ(fit.FontHeight, 6) << c.what;
+        EXPECT_EQ(fit.Rows, c.shown) << c.what;
+        const TLegendBox legend = LegendBoxLayout(area, ListCorner, WindowSize, fit.Text.WidestText,
+                                                  fit.Text.TextHeight, fit.Rows, fit.Columns);
+        EXPECT_TRUE(Inside(legend.Box, area.GraphArea)) << c.what;
+        for (int k = 0; k < fit.Rows; ++k)
+            EXPECT_TRUE(Inside(RowRect(legend, fit, area.PixelsPerInch, k), legend.Box)) << c.what << ", row " << k;
+    }
+}
+
+// A rectangle that holds not even one row gets no box.
+TEST(FitLegend, NoBoxWhereNotOneRowFits)
+{
+    TDrawArea area;
+    area.GraphArea = {50, 50, 60, 55};
+    area.PixelsPerInch = {72, 72};
+    EXPECT_EQ(FitLegend(area, 3, 10, DepthNames).Rows, 0);
 }
 
 TEST(FitLegend, WithoutRowsUnchanged)
@@ -111,4 +144,16 @@ TEST(FitLegend, WithoutRowsUnchanged)
     const TLegendFit fit = FitLegend(BitmapLayout(plot, 144, 144, 40, {72, 72}), 0, 40, DepthNames);
     EXPECT_EQ(fit.FontHeight, 40);
     EXPECT_EQ(fit.Columns, 1);
+    EXPECT_EQ(fit.Rows, 0);
+}
+
+// Rows fit in some number of columns, each text whole, or they do not.
+TEST(LegendFits, InSomeColumnsEachTextWhole)
+{
+    TGraphPlot plot;
+    plot.XOnTop = false;
+    const TDrawArea area = BitmapLayout(plot, 144, 144, 10, {72, 72});
+    EXPECT_TRUE(LegendFits(area, 10, DepthNames(6)));
+    EXPECT_FALSE(LegendFits(area, 30, DepthNames(6)));
+    EXPECT_FALSE(LegendFits(area, 1, TLegendText{200, 7})) << "a name wider than the graph";
 }

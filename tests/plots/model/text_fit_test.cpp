@@ -20,20 +20,25 @@ TEST(FittedFontHeight, LargestHeightAtWhichTheTextFits)
     struct Case {
         const char* what;
         int fontHeight;
+        int smallest;
         int room;
         int fitted;
     };
     const Case cases[] = {
-        {"fits as it is", 20, 600, 20},
-        {"fits exactly", 20, 500, 20},
-        {"one pixel too wide", 20, 499, 19},
-        {"the proportional guess too wide", 40, 330, 13},
-        {"the proportional guess too narrow", 20, 390, 19},
-        {"no room at all", 20, 0, 1},
-        {"no room below a pixel", 1, 0, 1},
+        {"fits as it is", 20, 1, 600, 20},
+        {"fits exactly", 20, 1, 500, 20},
+        {"one pixel too wide", 20, 1, 499, 19},
+        {"the proportional guess too wide", 40, 1, 330, 13},
+        {"the proportional guess too narrow", 20, 1, 390, 19},
+        {"no room at all", 20, 1, 0, 1},
+        {"no room below a pixel", 1, 1, 0, 1},
+        {"fits above the smallest legible type", 40, 6, 330, 13},
+        {"never below the smallest legible type", 20, 6, 100, 6},
+        {"no room, the smallest legible type", 20, 6, 0, 6},
+        {"type already below the smallest kept", 4, 6, 0, 4},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FittedFontHeight(c.fontHeight, c.room, widthAt), c.fitted) << c.what;
+        EXPECT_EQ(FittedFontHeight(c.fontHeight, c.smallest, c.room, widthAt), c.fitted) << c.what;
 }
 
 TEST(CentredRoom, TwiceTheDistanceToTheNearerEdge)

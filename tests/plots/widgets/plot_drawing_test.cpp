@@ -9,14 +9,18 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "draw_layout.h"
 #include "graph_plot.h"
 #include "legend_box.h"
+#include "legend_rows.h"
 #include "line_colors.h"
 #include "logic_bounds.h"
 #include "mark_spacing.h"
+#include "plot_bitmap_saving.h"
 #include "plot_fonts.h"
 #include "plot_transform.h"
 
@@ -144,6 +148,18 @@ TPlotPass SmallBitmapPass(const TGraphPlot& plot)
     pass.BaseFontHeight = BaseFontHeight(72);
     pass.DrawWindow = BitmapLayout(plot, 432, 288, ScaledFontHeight(pass.BaseFontHeight, plot.SizeFont), {72, 72});
     return pass;
+}
+
+// A plot saved at width by height pixels and pixelsPerInch, as the save lays it out, with the
+// legend rows of a window of 900 by 700 whose legend list stands in its lower right corner.
+TPlotPass SavedPass(const TGraphPlot& plot, std::span<const TLegendRow> rows, int width, int height, int pixelsPerInch)
+{
+    TPlotPass pass = ScreenPass(plot, width, height);
+    pass.LegendRows = rows;
+    pass.LegendPosition = {780, 560};
+    pass.WindowSize = {900, 700};
+    QImage surface(width, height, QImage::Format_RGB32);
+    return SavedPicturePass(QPainter(&surface), plot, pass, width, height, pixelsPerInch);
 }
 
 void TzPlot(TGraphPlot& plot)
@@ -551,9 +567,10 @@ TEST(PlotDrawing, LayerNameCentredDownToItsDepth)
     }
 }
 
-// On a printed page the graph reaches the right edge of the page's Bounds: the tick label of the
-// last x tick stands half beyond it, and the frame's right column just beyond it.
-TEST(PlotDrawing, PrintedPageKeepsEdgeLabelsAndFrame)
+// On a printed page the graph reaches the right edge of the page's Bounds, its frame on the last
+// column inside it; the label of the last x tick stands just inside that edge, not centred on it
+// and half in the margin.
+TEST(PlotDrawing, PrintedPageKeepsEdgeLabelsAndFrameInsideTheMargins)
 {
     TGraphPlot plot;
     SetCurve(plot, 0, {{0, 0}, {8, 12.5L}});
@@ -561,7 +578,7 @@ TEST(PlotDrawing, PrintedPageKeepsEdgeLabelsAndFrame)
     pass.DrawWindow = PrinterLayout(plot, 816, 1056, {0, 0}, TPageMargins{}, BaseHeight, {96, 96});
     const TPixelRect& bounds = pass.DrawWindow.Bounds;
     const TPixelRect& graph = pass.DrawWindow.GraphArea;
-    ASSERT_EQ(graph.Right, bounds.Right);
+    ASSERT_EQ(graph.Right, bounds.Right - 1);
     ASSERT_EQ(PixelOf(pass, plot, pass.LogicBounds.Right, 0).x, graph.Right);
     QImage image(816, 1056, QImage::Format_RGB32);
     image.fill(White);  // paper
@@ -570,45 +587,70 @@ TEST(PlotDrawing, PrintedPageKeepsEdgeLabelsAndFrame)
         DrawPlot(painter, plot, pass);
     }
 
+    int inMargins = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inMargins += (x < bounds.Left || x >= bounds.Right || y < bounds.Top || y >= bounds.Bottom) &&
+                                 At(image, x, y) != White
+                             ? 1
+                             : 0;
+    EXPECT_EQ(inMargins, 0);
     const int labelHeight = QFontMetrics(SelectPlotFont(BaseHeight, 400, 10)).height();
-    int beyond = 0;
+    int lastLabel = 0;
     for (int y = graph.Top - labelHeight - 3; y < graph.Top - 3; ++y)
-        for (int x = bounds.Right; x < bounds.Right + 10; ++x)
-            beyond += At(image, x, y) != White;
-    EXPECT_GT(beyond, 0) << "the right half of the last x label";
+        for (int x = bounds.Right - 10; x < bounds.Right; ++x)
+            lastLabel += At(image, x, y) != White;
+    EXPECT_GT(lastLabel, 0) << "the last x label, just inside the margin";
     EXPECT_EQ(At(image, graph.Right, (graph.Top + graph.Bottom) / 2), Black);
     EXPECT_EQ(At(image, (graph.Left + graph.Right) / 2, graph.Bottom), Black);
 }
 
-// Long titles and captions and type set four times larger are made smaller or moved in until
-// every text lies whole inside a small bitmap, clear of its edge.
+// Long titles and captions and type set four times larger are made smaller, shortened or moved
+// in until every text lies whole inside a bitmap the format dialog allows, clear of its edge, with
+// a legend of every curve.
 TEST(PlotDrawing, TextLiesWholeInsideASmallBitmap)
 {
     struct Case {
         const char* what;
+        int width;
+        int height;
+        int pixelsPerInch;
         int sizeFont;
         const char* title;
         bool titleOnTop;
         const char* xCaption;
         bool xOnTop;
+        int curves;
     };
     const Case cases[] = {
-        {"a long title above", 10, LongTitle, true, "Displacement, z", false},
-        {"a long title below", 10, LongTitle, false, "Displacement, z", false},
-        {"a long x caption", 10, "", true, LongTitle, false},
-        {"a long x caption on top", 10, "", true, LongTitle, true},
-        {"type four times larger", 40, "", true, "Displacement, z", false},
-        {"type four times larger with a title", 40, "Pile 3", true, "Displacement, z", true},
+        {"a long title above", 432, 288, 72, 10, LongTitle, true, "Displacement, z", false, 1},
+        {"a long title below", 432, 288, 72, 10, LongTitle, false, "Displacement, z", false, 1},
+        {"a long x caption", 432, 288, 72, 10, "", true, LongTitle, false, 1},
+        {"a long x caption on top", 432, 288, 72, 10, "", true, LongTitle, true, 1},
+        {"type four times larger", 432, 288, 72, 40, "", true, "Displacement, z", false, 1},
+        {"type four times larger with a title", 432, 288, 72, 40, "Pile 3", true, "Displacement, z", true, 1},
+        {"2 by 2 in, type four times larger, 20 curves", 144, 144, 72, 40, "", true, "Displacement, z", false, 20},
+        {"2 by 2 in, type 2.5 times larger, 20 curves", 144, 144, 72, 25, "", true, "Displacement, z", false, 20},
+        {"2 by 2 in at 300 ppi, type three times larger, 20 curves", 600, 600, 300, 30, "", true, "Displacement, z",
+         false, 20},
+        {"3 by 3 in, type four times larger, 20 curves", 216, 216, 72, 40, "", true, "Displacement, z", false, 20},
+        {"2 by 2 in, a long title", 144, 144, 72, 10, LongTitle, true, "Displacement, z", false, 20},
+        {"2 by 2 in, a long x caption, type three times larger", 144, 144, 72, 30, "", true, LongTitle, true, 1},
     };
     for (const Case& c : cases) {
         TGraphPlot plot;
         TzPlot(plot);
+        for (int i = 1; i < c.curves; ++i)
+            SetCurve(plot, i, {{0, 0}, {0.08L, 1.2L + 0.1L * i}, {0.3L, 1.5L + 0.1L * i}});
+        for (int i = 0; i < c.curves; ++i)
+            plot.GetLines(i)->SetLineName(std::to_string(36 * (i + 1)) + " in");
         plot.SizeFont = c.sizeFont;
         plot.UserCaption = c.title;
         plot.UserCaptionOnTop = c.titleOnTop;
         plot.XCaption = c.xCaption;
         plot.XOnTop = c.xOnTop;
-        EXPECT_EQ(InkAtOrBeyondTheEdge(plot, SmallBitmapPass(plot)), 0) << c.what;
+        const std::vector<TLegendRow> rows = ActivateCurvesForWindow(plot);
+        EXPECT_EQ(InkAtOrBeyondTheEdge(plot, SavedPass(plot, rows, c.width, c.height, c.pixelsPerInch)), 0) << c.what;
     }
 }
 

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -287,6 +289,70 @@ TEST_F(PlotMenuTest, RenamingWithAnInactiveFirstCurve)
     EXPECT_EQ(RowTexts(), (QStringList{"Middle & more *", "Tip *"}));
     EXPECT_EQ(CurveItemCaptions(), (QStringList{"Middle && more", "Tip"}));
     EXPECT_EQ(plot.GetLines(0)->LineName(), "Unused");
+}
+
+// A curve renamed to a longer name widens the legend list, which stays whole inside the window
+// with every row inside its frame: in the graph's corner, and where the user put it against the
+// window's right edge.
+TEST_F(PlotMenuTest, ARenamedCurveWidensTheLegendInsideTheWindow)
+{
+    Open(3);
+    const char* names[] = {"Head load 120 kips, second static test", "Head load 120 kips, second static test, east"};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "in the graph's corner" : "against the window's right edge");
+        if (round == 1) {
+            Legend().move(form->PaintBox->width() - Legend().width(), 100);
+            form->LegendInCorner = false;
+        }
+        const char* name = names[round];
+        OnNextDialog<TfrmLineNames>([name](TfrmLineNames& dialog) {
+            dialog.lbLines->setCurrentRow(1);
+            dialog.edLine->setText(name);
+            QTest::keyClick(dialog.edLine, Qt::Key_Return);
+            dialog.btnOK->click();
+        });
+        Menu().mLineName->trigger();
+        ASSERT_EQ(RowTexts()[1], QString(name) + " *");
+
+        const QRect list = Legend().geometry();
+        EXPECT_TRUE(form->PaintBox->rect().contains(list)) << "the list at " << list.x() << ", width " << list.width();
+        const QFontMetrics metrics(Legend().font());
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(Legend().ShownText(row), Legend().RowText(row));
+            // Rows are written 5 pixels into the list, whose frame is its last column.
+            EXPECT_LE(5 + metrics.horizontalAdvance(Legend().RowText(row)), list.width() - 1) << "row " << row;
+        }
+        const QImage shown = form->PaintBox->grab().toImage();
+        ASSERT_TRUE(shown.valid(list.right(), list.center().y())) << "the list's right edge is in the window";
+        EXPECT_EQ(QColor(shown.pixel(list.right(), list.center().y())), QColor(Qt::black)) << "its frame";
+    }
+}
+
+// A name wider than the graph is shortened with "…" in the list, which is no wider than the
+// graph; the row's tooltip tells the whole name.
+TEST_F(PlotMenuTest, ANameWiderThanTheGraphIsShortenedWithItsTooltip)
+{
+    Open(2);
+    std::string name;
+    while (name.size() < 300)
+        name += "Head load at the second static test of the east pile ";
+    OnNextDialog<TfrmLineNames>([name](TfrmLineNames& dialog) {
+        dialog.lbLines->setCurrentRow(0);
+        dialog.edLine->setText(QString::fromStdString(name));
+        QTest::keyClick(dialog.edLine, Qt::Key_Return);
+        dialog.btnOK->click();
+    });
+    Menu().mLineName->trigger();
+    EXPECT_LE(Legend().width(), Graph().Right - Graph().Left);
+    EXPECT_TRUE(form->PaintBox->rect().contains(Legend().geometry()));
+    const QString shown = Legend().ShownText(0);
+    EXPECT_TRUE(shown.endsWith("… *")) << shown.toStdString();
+    EXPECT_LE(5 + QFontMetrics(Legend().font()).horizontalAdvance(shown), Legend().width() - 1);
+    EXPECT_EQ(Legend().ShownText(1), "Curve #2 *");
+
+    QHelpEvent help(QEvent::ToolTip, RowCentre(0), form->Legend->mapToGlobal(RowCentre(0)));
+    QApplication::sendEvent(form->Legend, &help);
+    EXPECT_EQ(QToolTip::text(), Legend().RowText(0));
 }
 
 TEST_F(PlotMenuTest, CancelledNamesChangeNothing)

@@ -125,12 +125,14 @@ TEST_P(PlotPrintingFrameTest, OnePageWithTheFrameWhereTheLayoutPutsIt)
         EXPECT_TRUE(IsDark(page.pixel(x, frame.top()))) << "top edge, column " << x;
         EXPECT_FALSE(IsDark(page.pixel(x, frame.bottom() + 3))) << "bottom margin, column " << x;
     }
-    // Nothing in the top and left margins; the label of the last x tick, centred on the right
-    // edge, is printed whole, reaching into the right margin.
+    // Nothing in the margins; the label of the last x tick is printed whole just inside the right
+    // one.
     EXPECT_EQ(CountOf(page, qRgb(255, 255, 255), QRect(0, 0, 850, 99)), 850 * 99) << "top margin";
     EXPECT_EQ(CountOf(page, qRgb(255, 255, 255), QRect(0, 0, 99, 1100)), 99 * 1100) << "left margin";
-    const QRect rightHalfOfLastLabel(QPoint(frame.right() + 2, frame.top() - 30), QPoint(frame.right() + 20, frame.top() - 2));
-    EXPECT_GT(CountOf(page, qRgb(0, 0, 0), rightHalfOfLastLabel), 10);
+    EXPECT_EQ(CountOf(page, qRgb(255, 255, 255), QRect(751, 0, 99, 1100)), 99 * 1100) << "right margin";
+    EXPECT_EQ(CountOf(page, qRgb(255, 255, 255), QRect(0, 1001, 850, 99)), 850 * 99) << "bottom margin";
+    const QRect lastLabel(QPoint(frame.right() - 20, frame.top() - 30), QPoint(frame.right(), frame.top() - 2));
+    EXPECT_GT(CountOf(page, qRgb(0, 0, 0), lastLabel), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, PlotPrintingFrameTest,
