@@ -93,6 +93,17 @@ protected:
         form->FormResize(true);  // the legend list in the graph's lower right corner
     }
 
+    // The captions of the program's t-z plot.
+    void TzCaptions()
+    {
+        plot.Caption = "t-z Curves";
+        plot.XCaption = "Displacement, z";
+        plot.XUnits = "L";
+        plot.YCaption = "Unit Load Transfer, t";
+        plot.YUnits = "F/L^2";
+        plot.XOnTop = false;
+    }
+
     // The texts of pass drawn on a surface of width by height pixels at pixelsPerInch.
     std::vector<TRecordedText> TextsDrawn(const TPlotPass& pass, int width, int height, int pixelsPerInch) const
     {
@@ -113,12 +124,7 @@ protected:
 
     TwentyCurvePictureTest()
     {
-        plot.Caption = "t-z Curves";
-        plot.XCaption = "Displacement, z";
-        plot.XUnits = "L";
-        plot.YCaption = "Unit Load Transfer, t";
-        plot.YUnits = "F/L^2";
-        plot.XOnTop = false;
+        TzCaptions();
         plot.SetLineCount(Curves);
         plot.SetCount(6);
         for (int i = 0; i < Curves; ++i) {
@@ -323,12 +329,7 @@ class LongTitleBitmapTest : public PictureTextTest {
 protected:
     LongTitleBitmapTest()
     {
-        plot.Caption = "t-z Curves";
-        plot.XCaption = "Displacement, z";
-        plot.XUnits = "L";
-        plot.YCaption = "Unit Load Transfer, t";
-        plot.YUnits = "F/L^2";
-        plot.XOnTop = false;
+        TzCaptions();
         plot.SetLineCount(1);
         plot.SetCount(3);
         plot.GetData(0, 1) = {0.08L, 1.2L};
