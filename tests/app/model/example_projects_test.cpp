@@ -102,13 +102,15 @@ void DrilledShaftSI(TProgramData& data, TInputTables& tables)
 }
 
 // A 14 in square prestressed concrete pile, 40 ft long, with t-z curves from a load test at three
-// depths and a measured tip curve; English units, tip movements given by the user.
+// depths and a measured tip curve; English units, tip movements given by the user. The library
+// takes the shaft's perimeter as pi times the diameter, so the square's four 14 in sides are
+// entered as the diameter of equal perimeter, 4 x 14 / pi; the tip keeps the square's real area.
 void UserCurves(TProgramData& data, TInputTables& tables)
 {
-    data.Title = "Concrete pile 14 in with user t-z and Q-w curves";
+    data.Title = "Square concrete pile 14 in, user t-z and Q-w curves";
     data.NINC = 40;
     data.PLength = 480;
-    data.OD = 14;
+    data.OD = 17.825L;
     data.Tiparea = 196;
     data.UserTz = true;
     data.UserQw = true;
@@ -150,38 +152,64 @@ void DowndragAndSettlement(TProgramData& data, TInputTables& tables)
     SetColumn(tables.TblSettlement2, 1, {6, 3, 0.5L, 0});
 }
 
-// A 0.4 m square precast pile, 12 m long, in sand; SI units, four compression loads and one
-// uplift load applied at the pile head.
+// A round spun precast concrete pile of 0.4 m diameter, 12 m long, in sand; SI units, four
+// compression loads and one uplift load applied at the pile head.
 void HeadLoads(TProgramData& data, TInputTables& tables)
 {
     data.SetUnits(2);
-    data.Title = "Precast pile 0.4 m in sand under head loads";
+    data.Title = "Round precast pile 0.4 m in sand under head loads";
     data.NINC = 30;
     data.Tolerance = 1e-6L;
     data.PLength = 12;
     data.OD = 0.4L;
-    data.Tiparea = 0.16L;
+    data.Tiparea = 0.12566L;
     SetLayers(tables, {{2, 6, {{0, {17, 10}}, {3, {30, 32}}, {4, {12, 18}}, {7, {20, 35}}, {8, {2000, 3000}}}},
                        {6, 15, {{0, {10, 10.5L}}, {3, {34, 35}}, {4, {30, 40}}, {7, {50, 70}}, {8, {4000, 5000}}}}});
-    SetStiffness(tables, 12, 4.8e6L);
+    SetStiffness(tables, 12, 3.77e6L);
     data.Nloadmethod = 2;
     SetColumn(tables.TblTopload, 0, {200, 400, 600, 800, -150});
 }
 
+enum class Section { Round, Square };
+
 struct Example {
     const char* file;
     void (*fill)(TProgramData&, TInputTables&);
+    Section section;
 };
 
 const Example Examples[] = {
-    {"driven_pile_clay_over_sand.qv4d", DrivenPileClayOverSand},
-    {"drilled_shaft_si.qv4d", DrilledShaftSI},
-    {"user_tz_and_qw_curves.qv4d", UserCurves},
-    {"downdrag_and_soil_settlement.qv4d", DowndragAndSettlement},
-    {"head_loads_si.qv4d", HeadLoads},
+    {"driven_pile_clay_over_sand.qv4d", DrivenPileClayOverSand, Section::Round},
+    {"drilled_shaft_si.qv4d", DrilledShaftSI, Section::Round},
+    {"user_tz_and_qw_curves.qv4d", UserCurves, Section::Square},
+    {"downdrag_and_soil_settlement.qv4d", DowndragAndSettlement, Section::Round},
+    {"head_loads_si.qv4d", HeadLoads, Section::Round},
 };
 
+// The tip area that belongs to the shaft the library sees: a perimeter of pi x OD is a circle of
+// diameter OD, or a square of side pi x OD / 4.
+long double TipAreaOfSection(Section section, long double od)
+{
+    constexpr long double pi = 3.14159265358979323846L;
+    const long double across = section == Section::Round ? od : pi * od / 4;
+    return section == Section::Round ? pi * across * across / 4 : across * across;
+}
+
 const fs::path ExamplesFolder = fs::path(QUARVO_SOURCE_DIR) / "examples";
+
+// An example teaches how a pile is entered: its diameter and tip area must describe one section,
+// or its side resistance belongs to another pile than the one it names.
+TEST(ExampleProjects, DiameterAndTipAreaDescribeTheSameSection)
+{
+    for (const Example& example : Examples) {
+        SCOPED_TRACE(example.file);
+        TInputTables tables;
+        TProgramData data(tables, nullptr);
+        example.fill(data, tables);
+        const long double expected = TipAreaOfSection(example.section, data.OD);
+        EXPECT_NEAR(static_cast<double>(data.Tiparea), static_cast<double>(expected), 1e-3 * static_cast<double>(expected));
+    }
+}
 
 TEST(ExampleProjects, AreWrittenByTheProgramAndRunThroughTheLibrary)
 {
