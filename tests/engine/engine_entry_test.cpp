@@ -178,8 +178,12 @@ TEST(EngineEntry, SharedLibraryExportsTheEntry)
 // A result file that cannot take all of its content (here: beyond the file-size limit, as on a
 // full disk) makes the run a failed one. The report tells so while it can still take the message;
 // the run notes tell which file failed and why in any case, since the report may be that file.
+// Each line of the notes starts with the moment of the run, as the report's date block tells it,
+// so that the note of a failed run reads as old once later runs have gone through.
 TEST(EngineEntry, AResultFileThatCannotBeWrittenWholeFailsTheRunAndSaysWhichAndWhy)
 {
+    engine::useFixedAnalysisDateTime({2026, 12, 4, 21, 5, 33});
+    const std::string runMoment = "December 04, 2026  21:05:33  ";
     struct Case {
         const char* fixture;
         rlim_t limit;
@@ -209,9 +213,14 @@ TEST(EngineEntry, AResultFileThatCannotBeWrittenWholeFailsTheRunAndSaysWhichAndW
         EXPECT_EQ(folder.read(".qv4o").find(plotDataFailed) != std::string::npos, c.reportWhole && !c.plotDataWhole);
         std::string notes;
         if (!c.plotDataWhole)
-            notes += plotDataFailed + "\r\n";
+            notes += runMoment + plotDataFailed + "\r\n";
         if (!c.reportWhole)
-            notes += reportFailed + "\r\n";
+            notes += runMoment + reportFailed + "\r\n";
         EXPECT_EQ(folder.read(".qv4r"), notes);
+        if (c.reportWhole) {
+            EXPECT_NE(folder.read(".qv4o").find("Date:  December 04, 2026     Time:  21:05:33\r\n"),
+                      std::string::npos);
+        }
     }
+    engine::useClockForAnalysisDateTime();
 }
