@@ -2,6 +2,8 @@
 // The engine's whole state: one static block of fixed-size tables, zeroed at the start of every run.
 // Tables are indexed from 1, as the analysis is written; entry 0 of each table stays unused.
 
+#include "analysis_date_time.h"
+
 #include <cstdint>
 #include <type_traits>
 
@@ -61,6 +63,8 @@ struct EngineState {
 
     char title[TitleLength + 1];
     char version[VersionLength + 1];
+    // When the run started: the report's date block and the run notes both tell this moment.
+    LocalDateTime analysisMoment;
 
     // Unit labels of the report.
     char lengthLabel[4], movementLabel[4], forceLabel[4], stressLabel[4], areaLabel[6];

@@ -2,6 +2,7 @@
 
 #include "axial_stiffness.h"
 #include "curve_placement.h"
+#include "depth_order.h"
 #include "input_echo.h"
 #include "modification_factors.h"
 #include "run_stop.h"
@@ -112,6 +113,7 @@ void readSoilLayers(ProjectReader& reader, EngineState& s, std::FILE* report)
         s.XSTR[2 * layer - 1] = s.XG1[2 * layer - 1] = s.XTOP[layer];
         s.XSTR[2 * layer] = s.XG1[2 * layer] = s.XBOT[layer];
     }
+    CheckLayerDepths(s);
     s.NSTR = 2 * s.NLAYER;
     for (int row = 1; row <= s.NSTR; ++row) {
         reader.startRead();
@@ -135,6 +137,7 @@ void readAxialStiffness(ProjectReader& reader, EngineState& s, std::FILE* report
         s.AEDEPTH[row] = reader.real();
     }
     WriteAeTable(report, s);
+    CheckAxialStiffnessDepths(s);
 }
 
 void readPileData(ProjectReader& reader, EngineState& s, std::FILE* report)
@@ -194,6 +197,7 @@ void readSettlementProfile(ProjectReader& reader, EngineState& s, std::FILE* rep
         s.SETTLE[row] = reader.real();
         WriteSettlementRow(report, s, row);
     }
+    CheckSettlementDepths(s);
 }
 
 void readTzFactors(ProjectReader& reader, EngineState& s, std::FILE* report)
@@ -212,6 +216,7 @@ void readTzFactors(ProjectReader& reader, EngineState& s, std::FILE* report)
         s.ZMULT[row] = reader.real();
         WriteFactorRow(report, s, row);
     }
+    CheckModificationFactorDepths(s);
     ApplyTzModificationFactors(s);
 }
 
@@ -244,8 +249,10 @@ void ReadPileAndCurveRecords(ProjectReader& reader, EngineState& s, std::FILE* r
         readSoilLayers(reader, s, report);
     readAxialStiffness(reader, s, report);
     readPileData(reader, s, report);
-    if (s.METHODTZ == 2)
+    if (s.METHODTZ == 2) {
         WriteUserTzCurves(report, s);
+        CheckUserCurveDepths(s);
+    }
     if (s.METHODQW == 2)
         WriteUserQwCurve(report, s);
 }

@@ -4,7 +4,8 @@
 // The file is read once, front to back, in two stretches: the pile, soil and curve records first;
 // then, after the curves are built, the tip movements, loads, settlement profile and modification
 // factors. Every count is checked against the table it fills; a count out of range, a soil type
-// outside 1 to 6 or a value that cannot be read stops the run with a message naming record and line.
+// outside 1 to 6 or a value that cannot be read stops the run with a message naming record and line,
+// and a depth list that goes back up stops it with a message naming the list and its rows.
 
 #include "engine_state.h"
 #include "project_reader.h"

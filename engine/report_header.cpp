@@ -62,7 +62,7 @@ void WriteReportHeader(std::FILE* report, const EngineState& s, const ExchangeFi
     writeFileLine(report, "Name of output file         : ", fileNameOf(exchange.reportPath));
     writeFileLine(report, "Name of plot output file    : ", fileNameOf(exchange.plotPath));
     writeEmptyLines(report);
-    WriteAnalysisDateTime(report);
+    WriteAnalysisDateTime(report, s.analysisMoment);
 }
 
 }  // namespace engine

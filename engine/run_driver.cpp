@@ -95,12 +95,12 @@ std::string openRunFiles(const ExchangeFile& exchange, const EngineState& s, Run
 // Tells why the run stops: in the report while the report can still take it (not when it is the
 // file that failed), and on the console. A file that fails is told in the run-notes file as well:
 // the program finds the reason there whichever file failed, the report included.
-void tellStop(const RunFiles& files, const RunStop& stop, const std::FILE* failedFile = nullptr)
+void tellStop(const RunFiles& files, const EngineState& s, const RunStop& stop, const std::FILE* failedFile = nullptr)
 {
     if (files.report && files.report != failedFile)
         WriteRunStop(files.report, stop);
     if (stop.status == QuarvoStatusFileError)
-        WriteRunNote(files.notes, stop.message);
+        WriteRunNote(files.notes, s.analysisMoment, stop.message);
     std::fprintf(stderr, "  %s\n", stop.message.c_str());
 }
 
@@ -122,14 +122,15 @@ void computeRun(RunFiles& files, EngineState& s, std::int32_t& status)
             SolveAppliedLoads(s, files.report, files.plot);
         }
     } catch (const RunStop& stop) {
-        tellStop(files, stop);
+        tellStop(files, s, stop);
         status = stop.status;
     }
 }
 
 // A result file that did not get all of its content (a full disk, a file-size limit) holds no
 // result: the run then fails as a file error.
-void checkResultsWritten(const RunFiles& files, const ExchangeFile& exchange, std::int32_t& status)
+void checkResultsWritten(const RunFiles& files, const EngineState& s, const ExchangeFile& exchange,
+                         std::int32_t& status)
 {
     const std::tuple<std::FILE*, const char*, const std::string*> results[] = {
         {files.plot, "plot-data", &exchange.plotPath},
@@ -142,7 +143,7 @@ void checkResultsWritten(const RunFiles& files, const ExchangeFile& exchange, st
         const RunStop stop{QuarvoStatusFileError,
                            std::string("The ") + kind + " file " + *path + " cannot be written: " + std::strerror(error)
                                + "."};
-        tellStop(files, stop, file);
+        tellStop(files, s, stop, file);
         status = stop.status;
     }
 }
@@ -152,6 +153,7 @@ void checkResultsWritten(const RunFiles& files, const ExchangeFile& exchange, st
 void RunPileAnalysis(std::int32_t& status)
 {
     EngineState& s = state();
+    s.analysisMoment = ReadAnalysisDateTime();
     fillSoilNames(s);
     WriteConsoleBanner();
 
@@ -168,14 +170,14 @@ void RunPileAnalysis(std::int32_t& status)
     const std::string fileProblem = openRunFiles(exchange, s, files);
     if (!fileProblem.empty()) {
         const RunStop stop{QuarvoStatusFileError, fileProblem};
-        tellStop(files, stop);
+        tellStop(files, s, stop);
         status = stop.status;
         return;
     }
     std::fputs("\n\n\n         COMPUTATION IS PROCEEDING.......\n", stderr);
 
     computeRun(files, s, status);
-    checkResultsWritten(files, exchange, status);
+    checkResultsWritten(files, s, exchange, status);
 }
 
 }  // namespace engine

@@ -22,10 +22,13 @@ void WriteRunStop(std::FILE* report, const RunStop& stop)
     writeLine(report, Line().blanks(5).text(stop.message));
 }
 
-void WriteRunNote(std::FILE* notes, const std::string& message)
+void WriteRunNote(std::FILE* notes, const LocalDateTime& runMoment, const std::string& message)
 {
     if (!notes)
         return;
+    const std::string moment = AnalysisDateTimeText(runMoment);
+    if (!moment.empty())
+        std::fputs((moment + "  ").c_str(), notes);
     std::fputs(message.c_str(), notes);
     std::fputs("\r\n", notes);
     std::fflush(notes);

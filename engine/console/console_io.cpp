@@ -46,13 +46,28 @@ bool parseWhole(const std::string& word, Number& value)
     return error == std::errc() && end == last;
 }
 
+std::string realText(float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string echoOf(double value, const AnswerField& field)
 {
     if (field.kind == AnswerField::Integer)
         return std::to_string(static_cast<int>(value));
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
-    return std::string(buffer, result.ptr);
+    return realText(static_cast<float>(value));
+}
+
+// What a real of the field must be; empty when the value meets it.
+std::string realRequirement(const AnswerField& field, float value)
+{
+    if (field.kind == AnswerField::PositiveReal && !(value > 0.0f))
+        return "GREATER THAN 0";
+    if (field.kind == AnswerField::DepthDown && value < field.depthBefore)
+        return "AT LEAST " + realText(field.depthBefore) + ", THE DEPTH BEFORE IT";
+    return {};
 }
 
 }  // namespace
@@ -138,10 +153,11 @@ std::vector<double> ConsoleIo::askValues(const std::vector<std::string>& questio
             } else {
                 float value = 0.0f;
                 readable = parseWhole(words[i], value) && std::isfinite(value);
-                inRange = !readable || field.kind != AnswerField::PositiveReal || value > 0.0f;
-                if (readable && !inRange)
-                    writeLine("          THE VALUE " + echoOf(value, field)
-                              + " IS OUT OF RANGE; IT MUST BE GREATER THAN 0");
+                const std::string requirement = readable ? realRequirement(field, value) : std::string();
+                inRange = requirement.empty();
+                if (!inRange)
+                    writeLine("          THE VALUE " + echoOf(value, field) + " IS OUT OF RANGE; IT MUST BE "
+                              + requirement);
                 values.push_back(value);
             }
         }

@@ -15,16 +15,20 @@ struct EndOfInput {};
 
 // One value of an answer. Integers are counts or choices and must lie within [min, max];
 // reals are taken as they come, as long as they are finite numbers, and positive reals (a size
-// without which there is nothing to compute) must be greater than zero.
+// without which there is nothing to compute) must be greater than zero. A depth down a list may
+// not lie above the depth before it, which the field carries: the analysis searches such lists
+// from the top down, and a list that went back up would give values of the wrong rows.
 struct AnswerField {
-    enum Kind { Integer, Real, PositiveReal } kind;
+    enum Kind { Integer, Real, PositiveReal, DepthDown } kind;
     int min = 0;
     int max = 0;
+    float depthBefore = 0.0f;
 };
 
 inline AnswerField IntegerField(int min, int max) { return {AnswerField::Integer, min, max}; }
 inline AnswerField RealField() { return {AnswerField::Real}; }
 inline AnswerField PositiveRealField() { return {AnswerField::PositiveReal}; }
+inline AnswerField DepthBelowField(float depthBefore) { return {AnswerField::DepthDown, 0, 0, depthBefore}; }
 
 class ConsoleIo {
 public:

@@ -20,9 +20,10 @@ namespace {
 constexpr std::size_t MaxNameLength = 255;
 
 // The limits that the questions state are advice: an answer is refused only when it cannot be
-// written into the data file, or when it leaves no pile to compute (a pile length that is not
-// greater than zero). Counts are written in five characters and may not be negative; the choices
-// in five characters and the soil codes in four.
+// written into the data file, when it leaves no pile to compute (a pile length that is not
+// greater than zero), or when it would make a depth list go back up (the analysis searches the
+// layers, the AE rows, the curves and the soil rows from the top down). Counts are written in five
+// characters and may not be negative; the choices in five characters and the soil codes in four.
 AnswerField CountField() { return IntegerField(0, 99999); }
 AnswerField ChoiceField() { return IntegerField(-9999, 99999); }
 AnswerField SoilCodeField() { return IntegerField(-999, 9999); }
@@ -42,6 +43,13 @@ PromptLabels labelsFor(int unitSystem)
 }
 
 std::string numbered(const std::string& text, int number) { return text + formatInteger(number, 4); }
+
+// The depth of the next row of a list: any for the first row, else at or below the last one.
+template <typename Row>
+AnswerField NextDepthField(const std::vector<Row>& rows)
+{
+    return rows.empty() ? RealField() : DepthBelowField(rows.back().depth);
+}
 
 float real(double value) { return static_cast<float>(value); }
 
@@ -108,7 +116,7 @@ private:
         for (int i = 1; i <= count; ++i) {
             const auto row = io_.askValues({numbered("ENTER DEPTH BELOW THE PILE TOP AND AE FOR POINT", i),
                                             "   DEPTH, " + labels_.length + "   AE, " + labels_.force},
-                                           {RealField(), RealField()});
+                                           {NextDepthField(data_.aeRows), RealField()});
             data_.aeRows.push_back({real(row[0]), real(row[1])});
         }
     }
@@ -121,7 +129,7 @@ private:
             const auto heading = io_.askValues(
                 {numbered("ENTER THE DEPTH OF T-Z CURVE", k) + " AND ITS NUMBER OF POINTS",
                  "   DEPTH, " + labels_.length + "   POINTS (MINIMUM = 2, MAXIMUM = 100)"},
-                {RealField(), CountField()});
+                {NextDepthField(data_.curves), CountField()});
             ConsoleData::UserCurve curve{real(heading[0]), {}};
             const int pointCount = static_cast<int>(heading[1]);
             for (int i = 1; i <= pointCount; ++i) {
@@ -159,9 +167,12 @@ private:
             io_.writeLine(line);
         for (int i = 1; i <= layerCount; ++i) {
             ReportDataSetCount(io_.out(), i, layerCount);
+            // The first layer starts at the ground surface, each further one at the bottom of the
+            // layer before it.
+            const float top = data_.layers.empty() ? 0.0f : data_.layers.back().bottom;
             const auto layer = io_.askValues({"ENTER THE SOIL CODE AND THE DEEPEST COORDINATE OF THE LAYER",
                                               "   CODE (1 TO 4)   DEEPEST COORDINATE, " + labels_.length},
-                                             {SoilCodeField(), RealField()});
+                                             {SoilCodeField(), DepthBelowField(top)});
             data_.layers.push_back({static_cast<int>(layer[0]), real(layer[1])});
         }
         askStrengthRows();
@@ -178,7 +189,7 @@ private:
                                  "   27.8 - 55.6       0.004"})
             io_.writeLine(line);
         for (int i = 1; i <= count; ++i) {
-            const auto depth = io_.askValues({numbered("POINT", i), "DEPTH ?"}, {RealField()});
+            const auto depth = io_.askValues({numbered("POINT", i), "DEPTH ?"}, {NextDepthField(data_.strengthRows)});
             const auto values = io_.askValues(
                 {"ENTER Cu, PHI, E50, SKIN AND TIP",
                  "   Cu, " + labels_.stress + "   PHI, DEG.   E50   SKIN, " + labels_.stress + "   TIP, " + labels_.stress},
@@ -196,7 +207,7 @@ private:
         for (int i = 1; i <= count; ++i) {
             const auto row = io_.askValues({numbered("ENTER DEPTH AND UNIT WEIGHT FOR POINT", i),
                                             "   DEPTH, " + labels_.length + "   UNIT WEIGHT, " + labels_.unitWeight},
-                                           {RealField(), RealField()});
+                                           {NextDepthField(data_.unitWeightRows), RealField()});
             data_.unitWeightRows.push_back({real(row[0]), real(row[1])});
         }
     }

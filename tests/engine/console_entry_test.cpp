@@ -178,6 +178,56 @@ TEST(ConsoleEntry, APileLengthThatIsNotPositiveIsAskedAgain)
               3u);
 }
 
+// The analysis searches the layers, the AE rows, the curves and the soil rows from the top down: a
+// depth above the one before it (for the first layer: above the ground surface, where it starts)
+// is asked again, while a depth equal to it, a step, is taken.
+TEST(ConsoleEntry, DepthsAboveTheDepthBeforeAreAskedAgain)
+{
+    struct Case {
+        const char* name;
+        const std::vector<std::string>& answers;
+        std::size_t answer;
+        std::string given;    // the answers typed, the last one taken
+        std::string refusal;  // empty: the first answer is taken
+        const char* fixture;  // the data file written, when the answer taken is the original one
+    };
+    const std::string before = ", THE DEPTH BEFORE IT\n";
+    const Case cases[] = {
+        {"AE row", GeneratedCurvesAnswers, 8, "-10 1.2E10\n480 1.2E10",
+         "-10 IS OUT OF RANGE; IT MUST BE AT LEAST 0" + before, "console_generated_curves.dat"},
+        {"first layer", GeneratedCurvesAnswers, 11, "1 -5\n1 240", "-5 IS OUT OF RANGE; IT MUST BE AT LEAST 0" + before,
+         "console_generated_curves.dat"},
+        {"second layer", GeneratedCurvesAnswers, 12, "3 200\n3 480",
+         "200 IS OUT OF RANGE; IT MUST BE AT LEAST 240" + before, "console_generated_curves.dat"},
+        {"strength row", GeneratedCurvesAnswers, 16, "-1\n480", "-1 IS OUT OF RANGE; IT MUST BE AT LEAST 0" + before,
+         "console_generated_curves.dat"},
+        {"unit-weight row", GeneratedCurvesAnswers, 20, "-1 0.03\n480 0.03",
+         "-1 IS OUT OF RANGE; IT MUST BE AT LEAST 0" + before, "console_generated_curves.dat"},
+        {"entered curve", EnteredCurvesAnswers, 15, "1 2\n8 2", "1 IS OUT OF RANGE; IT MUST BE AT LEAST 2" + before,
+         "console_entered_curves.dat"},
+        {"AE row at the depth before", GeneratedCurvesAnswers, 8, "0 1.2E10", "", nullptr},
+        {"layer of no thickness", GeneratedCurvesAnswers, 12, "3 240", "", nullptr},
+        {"curve at the depth before", EnteredCurvesAnswers, 15, "2 2", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> answers = c.answers;
+        answers[c.answer] = c.given;
+        RunFolder folder;
+        const Session session = runSession(confirmedAnswers(answers));
+        if (session.outcome != EntryOutcome::Written) {
+            ADD_FAILURE() << "the session did not write its data file";
+            continue;
+        }
+        if (c.refusal.empty()) {
+            EXPECT_EQ(session.dialogue.find("OUT OF RANGE"), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(session.dialogue.find("          THE VALUE " + c.refusal), std::string::npos) << session.dialogue;
+        EXPECT_EQ(readWholeFile(folder.path() / answers[0]), expectedFile(c.fixture));
+    }
+}
+
 TEST(ConsoleEntry, RealsThatAreNotFiniteNumbersAreAskedAgain)
 {
     std::vector<std::string> answers = GeneratedCurvesAnswers;

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -143,6 +146,75 @@ TEST(EngineEntry, LongPathsAreTakenWhole)
     EXPECT_TRUE(fs::exists(base + ".qv4p"));
 }
 
+// Names of the run's files that the system cannot follow to a file: a loop of links, a chain of
+// more links than the system follows, a name or a path longer than it takes, a folder that may not
+// be entered. The run fails as a file error that names the file and gives the system's reason, in
+// the report and in the run notes where these can take it, and nothing leaves the library but the
+// status.
+TEST(EngineEntry, NamesTheSystemCannotFollowFailTheRunWithTheReason)
+{
+    enum Line { Project = 0, Report = 1, Notes = 3 };  // of the file names in names.dat, from line 5 on
+    struct Case {
+        const char* name;
+        Line line;          // that holds the name
+        std::string given;  // relative to the run's folder
+        std::string told;   // after the name
+    };
+    const std::string loop = ": Too many levels of symbolic links.";
+    const std::string tooLong = ": File name too long.";
+    std::string beyondPathLimit;  // folders (none of them made) beyond the length of path the system takes
+    for (int i = 0; i < 2100; ++i)
+        beyondPathLimit += "d/";
+    std::vector<Case> cases = {
+        {"project through a loop of links", Project, "loop.qv4d", " cannot be opened" + loop},
+        {"project at the end of 46 links", Project, "link0.qv4d", " cannot be opened" + loop},
+        {"project in a folder that is a loop of links", Project, "folderloop/project.qv4d", " cannot be opened" + loop},
+        {"project name too long", Project, std::string(300, 'p') + ".qv4d", " cannot be opened" + tooLong},
+        {"project path too long", Project, beyondPathLimit + "project.qv4d", " cannot be opened" + tooLong},
+        {"report name too long", Report, std::string(300, 'r') + ".qv4o", " cannot be written" + tooLong},
+        {"report path too long", Report, beyondPathLimit + "project.qv4o", " cannot be written" + tooLong},
+        {"notes name too long", Notes, std::string(300, 'n') + ".qv4r", " cannot be created" + tooLong},
+    };
+    // The system's owner enters every folder.
+    if (geteuid() != 0)
+        cases.push_back({"project in a folder that may not be entered", Project, "closed/project.qv4d",
+                         " cannot be opened: Permission denied."});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolder folder;
+        writeWholeFile(folder.file(".qv4d"), readWholeFile(fs::path(QUARVO_TEST_DATA_DIR) / "minimal_clay.qv4d"));
+        fs::create_symlink("loop2.qv4d", folder.path() / "loop.qv4d");
+        fs::create_symlink("loop.qv4d", folder.path() / "loop2.qv4d");
+        for (int link = 0; link < 46; ++link)
+            fs::create_symlink(link == 45 ? "project.qv4d" : "link" + std::to_string(link + 1) + ".qv4d",
+                               folder.path() / ("link" + std::to_string(link) + ".qv4d"));
+        fs::create_symlink("folderloop", folder.path() / "folderloop");
+        fs::create_directory(folder.path() / "closed");
+        writeWholeFile(folder.path() / "closed" / "project.qv4d", readWholeFile(folder.file(".qv4d")));
+        fs::permissions(folder.path() / "closed", fs::perms::none);
+        std::string names[] = {folder.file(".qv4d").string(), folder.file(".qv4o").string(),
+                               folder.file(".qv4p").string(), folder.file(".qv4r").string()};
+        const std::string givenName = (folder.path() / c.given).string();
+        names[c.line] = givenName;
+        folder.writeNamesFile("2021.4.1\r\n\r\n\r\n0\r\n" + names[0] + "\r\n" + names[1] + "\r\n" + names[2] + "\r\n"
+                              + names[3] + "\r\n");
+
+        const std::int32_t status = folder.run(QuarvoGuardValue);
+        fs::permissions(folder.path() / "closed", fs::perms::owner_all);
+
+        EXPECT_EQ(status, QuarvoStatusFileError);
+        const char* const kind = c.line == Project ? "The project file " : c.line == Report ? "The report file "
+                                                                                            : "The run-notes file ";
+        const std::string told = kind + givenName + c.told;
+        if (c.line != Report) {
+            EXPECT_NE(folder.read(".qv4o").find("     " + told + "\r\n"), std::string::npos);
+        }
+        if (c.line != Notes) {
+            EXPECT_NE(folder.read(".qv4r").find(told + "\r\n"), std::string::npos);
+        }
+    }
+}
+
 TEST(EngineEntry, RepeatedRunsInOneProcessGiveIdenticalOutputs)
 {
     RunFolder folder;
@@ -178,8 +250,12 @@ TEST(EngineEntry, SharedLibraryExportsTheEntry)
 // A result file that cannot take all of its content (here: beyond the file-size limit, as on a
 // full disk) makes the run a failed one. The report tells so while it can still take the message;
 // the run notes tell which file failed and why in any case, since the report may be that file.
+// Each line of the notes starts with the moment of the run, as the report's date block tells it,
+// so that the note of a failed run reads as old once later runs have gone through.
 TEST(EngineEntry, AResultFileThatCannotBeWrittenWholeFailsTheRunAndSaysWhichAndWhy)
 {
+    engine::useFixedAnalysisDateTime({2026, 12, 4, 21, 5, 33});
+    const std::string runMoment = "December 04, 2026  21:05:33  ";
     struct Case {
         const char* fixture;
         rlim_t limit;
@@ -209,9 +285,14 @@ TEST(EngineEntry, AResultFileThatCannotBeWrittenWholeFailsTheRunAndSaysWhichAndW
         EXPECT_EQ(folder.read(".qv4o").find(plotDataFailed) != std::string::npos, c.reportWhole && !c.plotDataWhole);
         std::string notes;
         if (!c.plotDataWhole)
-            notes += plotDataFailed + "\r\n";
+            notes += runMoment + plotDataFailed + "\r\n";
         if (!c.reportWhole)
-            notes += reportFailed + "\r\n";
+            notes += runMoment + reportFailed + "\r\n";
         EXPECT_EQ(folder.read(".qv4r"), notes);
+        if (c.reportWhole) {
+            EXPECT_NE(folder.read(".qv4o").find("Date:  December 04, 2026     Time:  21:05:33\r\n"),
+                      std::string::npos);
+        }
     }
+    engine::useClockForAnalysisDateTime();
 }

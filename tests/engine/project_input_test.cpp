@@ -222,6 +222,91 @@ TEST(ProjectInput, PileLengthThatIsNotPositiveStopsTheRun)
     }
 }
 
+// The layers, the AE table, the user's t-z curves, the settlement profile and the t-z factors are
+// searched from the top down, each row taken to lie at or below the row before it. A list that
+// goes back up would be searched all the same and give values of the wrong rows as a completed
+// run: the run stops at that list with a data error naming the rows and their depths, and writes
+// no result. Rows at one depth make a step and run as before.
+TEST(ProjectInput, DepthListsThatGoBackUpStopTheRun)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> project;
+        // From a 1-based line on, so many lines are replaced by the texts.
+        struct Replacement {
+            int line, count;
+            std::vector<std::string> texts;
+        } replacement;
+        std::string refusal;  // empty: the run goes through
+    };
+    const std::string rowBeforeIt = "; EACH ROW MUST LIE AT OR BELOW THE ROW BEFORE IT";
+    const std::string layersBackUp = "THE DEPTHS OF THE SOIL LAYERS GO BACK UP: ";
+    const std::vector<std::string> layerRows = {
+        "0.04 5 0.0  0.01 0 0.0  0.0  5 45", "0.04 6 0.0  0.01 0 0.0  0.0  6 54",
+        "0.04 6 0.0  0.01 0 0.0  0.0  6 54", "0.04 8 0.0  0.01 0 0.0  0.0  8 72"};
+    const auto layers = [&](const char* first, const char* second) {
+        std::vector<std::string> lines = {"2", first, second};
+        lines.insert(lines.end(), layerRows.begin(), layerRows.end());
+        return Case::Replacement{4, 4, lines};
+    };
+    const auto threeCurves = [](const char* second, const char* third) {
+        return Case::Replacement{
+            4, 4, {"3", "1 0 2", "0 0", "5 0.1", std::string("2 ") + second + " 2", "0 0", "6 0.1",
+                std::string("3 ") + third + " 2", "0 0", "8 0.1"}};
+    };
+    const Case cases[] = {
+        {"layer ending above its top", baseProject(), layers("1 1 0.0 240", "2 1 240 0.0"),
+         layersBackUp
+             + "THE BOTTOM OF LAYER 2 AT 0 LIES ABOVE ITS TOP AT 240; EACH LAYER MUST END AT OR BELOW ITS TOP"},
+        {"layer of no thickness", baseProject(), layers("1 1 0.0 0.0", "2 1 0.0 480"), ""},
+        {"layer starting above the bottom of the one before", baseProject(), layers("1 1 0.0 300", "2 1 200 480"),
+         layersBackUp + "THE TOP OF LAYER 2 AT 200 LIES ABOVE THE BOTTOM OF LAYER 1 AT 300; EACH LAYER MUST START AT "
+                        "OR BELOW THE BOTTOM OF THE LAYER BEFORE IT"},
+        {"layer starting at the bottom of the one before", baseProject(), layers("1 1 0.0 300", "2 1 300 480"), ""},
+        {"AE row above the row before", baseProject(),
+         {8, 3, {"3", "4000000000 0", "4000000000 300", "2000000000 200"}},
+         "THE DEPTHS OF THE AE VS. DEPTH TABLE GO BACK UP: ROW 3 AT 200 LIES ABOVE ROW 2 AT 300" + rowBeforeIt},
+        {"AE rows at one depth", baseProject(), {8, 3, {"3", "4000000000 0", "4000000000 240", "2000000000 240"}}, ""},
+        {"user t-z curve above the curve before", userCurveProject(), threeCurves("480", "240"),
+         "THE DEPTHS OF THE USER-DEFINED T-Z CURVES GO BACK UP: CURVE 3 AT 240 LIES ABOVE CURVE 2 AT 480; EACH "
+         "CURVE MUST LIE AT OR BELOW THE CURVE BEFORE IT"},
+        {"user t-z curves at one depth", userCurveProject(), threeCurves("240", "240"), ""},
+        {"settlement row above the row before", baseProject(), {14, 1, {"3", "0 0.5", "300 0.2", "200 0.1"}},
+         "THE DEPTHS OF THE SOIL SETTLEMENT PROFILE GO BACK UP: ROW 3 AT 200 LIES ABOVE ROW 2 AT 300" + rowBeforeIt},
+        {"settlement rows at one depth", baseProject(), {14, 1, {"3", "0 0.5", "240 0.2", "240 0.1"}}, ""},
+        {"factor row above the row before", baseProject(), {15, 1, {" 1", "3", "0 1 1", "300 0.8 1", "200 0.9 1"}},
+         "THE DEPTHS OF THE T-Z MODIFICATION FACTORS GO BACK UP: ROW 3 AT 200 LIES ABOVE ROW 2 AT 300" + rowBeforeIt},
+        {"factor rows at one depth", baseProject(), {15, 1, {" 1", "3", "0 1 1", "240 0.8 1", "240 0.9 1"}}, ""},
+    };
+    // The counts line that starts the results in the plot data: nine default tip movements, ten
+    // increments, English units.
+    const std::string resultsStart = "           9          10           1\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> project = c.project;
+        const auto& [line, count, texts] = c.replacement;
+        const auto at = project.erase(project.begin() + (line - 1), project.begin() + (line - 1 + count));
+        project.insert(at, texts.begin(), texts.end());
+        RunFolder folder;
+        folder.writeProject(joined(project));
+
+        const std::int32_t status = folder.run(QuarvoGuardValue);
+        const std::string report = folder.read(".qv4o");
+        const std::string plotData = folder.read(".qv4p");
+        if (c.refusal.empty()) {
+            EXPECT_EQ(status, QuarvoStatusSound);
+            EXPECT_EQ(report.find("DATA ERROR"), std::string::npos);
+            EXPECT_NE(plotData.find(resultsStart), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(status, QuarvoStatusDataError);
+        EXPECT_NE(report.find("\r\n                             **** DATA ERROR ****\r\n"), std::string::npos);
+        EXPECT_EQ(lastLine(report), "     " + c.refusal);
+        EXPECT_EQ(report.find("RESULTS DUE TO"), std::string::npos);
+        EXPECT_EQ(plotData.find(resultsStart), std::string::npos);
+    }
+}
+
 TEST(ProjectInput, UnreadableProjectFileGivesFileError)
 {
     RunFolder folder;

@@ -14,10 +14,7 @@ namespace {
 
 std::string dateBlockAt(const LocalDateTime& moment)
 {
-    useFixedAnalysisDateTime(moment);
-    const std::string text = writtenText([](std::FILE* file) { WriteAnalysisDateTime(file); });
-    useClockForAnalysisDateTime();
-    return text;
+    return writtenText([&moment](std::FILE* file) { WriteAnalysisDateTime(file, moment); });
 }
 
 }  // namespace

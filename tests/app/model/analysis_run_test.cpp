@@ -366,8 +366,9 @@ TEST_F(AnalysisRun, AProjectReachedThroughARunFileIsNeverRun)
 // Results that cannot be written whole (here: beyond the file-size limit, as on a full disk) make a
 // run that failed: it is told as stopped, with each file that failed and the system's reason, which
 // the library adds to the run notes (the report may be that very file, cut off mid-line, and is
-// then no place to send the user). Notes kept in the file before stay, and are not told again. The
-// plots keep nothing of the run, and the exchange file goes.
+// then no place to send the user), each line dated with the moment of the run. Notes kept in the
+// file before stay, and are not told again. The plots keep nothing of the run, and the exchange
+// file goes.
 TEST_F(AnalysisRun, ResultsBeyondTheFileSizeLimitAreToldWithTheFileAndWhy)
 {
     struct Case {
@@ -401,9 +402,11 @@ TEST_F(AnalysisRun, ResultsBeyondTheFileSizeLimitAreToldWithTheFileAndWhy)
         std::string told = "The computation stopped with an error (status 2): a file of the run could not be read or "
                            "written.\n";
         if (c.plotDataFails)
-            told += "The plot-data file " + Output(".qv4p") + " cannot be written: File too large.\n";
-        told += "The report file " + Output(".qv4o") + " cannot be written: File too large.";
-        EXPECT_EQ(feedback.messages, std::vector<std::string>{told});
+            told += "<moment>  The plot-data file " + Output(".qv4p") + " cannot be written: File too large.\n";
+        told += "<moment>  The report file " + Output(".qv4o") + " cannot be written: File too large.";
+        ASSERT_EQ(feedback.messages.size(), 1u);
+        const std::regex runMoment("\n[A-Z][a-z]+ [0-9]{2}, [0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}  ");
+        EXPECT_EQ(std::regex_replace(feedback.messages.front(), runMoment, "\n<moment>  "), told);
         EXPECT_EQ(ReadWholeFile(Output(".qv4r")).rfind(c.notesBefore, 0), 0u) << "the user's notes stay";
         EXPECT_EQ(window.calls, (std::vector<std::string>{"DiscardResults", "CheckSpeedButtons", "HideAll"}));
         EXPECT_EQ(ReadWholeFile(projectFile), saved);

@@ -156,4 +156,57 @@ TEST(OpenSaveRun, AnOlderProjectSavedOnceComputesAsAfterEverySave)
     }
 }
 
+// A project whose depths go back up (a layer ending above its top, as when a layer is inserted and
+// keeps its default bottom of 0; rows of a depth table out of order) cannot be computed: its run
+// stops with a data error that names the rows. The program still opens it and saves it as it was,
+// so that the user can mend it.
+TEST(OpenSaveRun, AProjectWhoseDepthsGoBackUpOpensAndSavesAsItWasButIsNotComputed)
+{
+    struct Case {
+        const char* example;
+        std::string lines;     // of the example
+        std::string replaced;  // by these
+        std::string refusal;   // the last line of the report
+    };
+    const std::string rowBeforeIt = "; EACH ROW MUST LIE AT OR BELOW THE ROW BEFORE IT";
+    const Case cases[] = {
+        {"driven_pile_clay_over_sand.qv4d",
+         "2\r\n1 1 0.0  3.60000000000000E+0002\r\n2 2  3.60000000000000E+0002  8.40000000000000E+0002\r\n"
+         "0.033 6 0.0  0.01 0 0.0  0.0  4 54\r\n0.034 10 0.0  0.007 0 0.0  0.0  6.5 90\r\n",
+         "3\r\n1 1 0.0  3.60000000000000E+0002\r\n2 1  3.60000000000000E+0002  0.00000000000000E+0000\r\n"
+         "3 2  0.00000000000000E+0000  8.40000000000000E+0002\r\n"
+         "0.033 6 0.0  0.01 0 0.0  0.0  4 54\r\n0.034 10 0.0  0.007 0 0.0  0.0  6.5 90\r\n"
+         "0 0 0.0  0 0 0.0  0.0  0 0\r\n0 0 0.0  0 0 0.0  0.0  0 0\r\n",
+         "     THE DEPTHS OF THE SOIL LAYERS GO BACK UP: THE BOTTOM OF LAYER 2 AT 0 LIES ABOVE ITS TOP AT 360; EACH "
+         "LAYER MUST END AT OR BELOW ITS TOP"},
+        {"downdrag_and_soil_settlement.qv4d", "0 6\r\n300 3\r\n600 0.5\r\n720 0\r\n",
+         "0 6\r\n600 0.5\r\n300 3\r\n720 0\r\n",
+         "     THE DEPTHS OF THE SOIL SETTLEMENT PROFILE GO BACK UP: ROW 3 AT 300 LIES ABOVE ROW 2 AT 600" + rowBeforeIt},
+        {"driven_pile_clay_over_sand.qv4d", "7.06E8 0\r\n7.06E8 720\r\n", "7.06E8 720\r\n7.06E8 0\r\n",
+         "     THE DEPTHS OF THE AE VS. DEPTH TABLE GO BACK UP: ROW 2 AT 0 LIES ABOVE ROW 1 AT 720" + rowBeforeIt},
+        {"user_tz_and_qw_curves.qv4d", "\r\n2 240 6\r\n", "\r\n2 540 6\r\n",
+         "     THE DEPTHS OF THE USER-DEFINED T-Z CURVES GO BACK UP: CURVE 3 AT 480 LIES ABOVE CURVE 2 AT 540; EACH "
+         "CURVE MUST LIE AT OR BELOW THE CURVE BEFORE IT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        std::string text = ReadWholeFile((fs::path(QUARVO_SOURCE_DIR) / "examples" / c.example).string());
+        const std::size_t at = text.find(c.lines);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.lines.size(), c.replaced);
+        TempFolder folder;
+        WriteWholeFile(folder.File("backwards.qv4d"), text);
+
+        const OpenedAndSavedProject saved = OpenedAndSaved(folder.File("backwards.qv4d"));
+        ASSERT_TRUE(saved.readErrors.empty()) << saved.readErrors.front();
+        EXPECT_TRUE(saved.text == text) << FirstDifference(text, saved.text);
+
+        const RunOutput run = RunText(text);
+        EXPECT_EQ(run.status, QuarvoStatusDataError);
+        EXPECT_NE(run.report.find("\r\n                             **** DATA ERROR ****\r\n" + c.refusal + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(run.report.find("RESULTS DUE TO"), std::string::npos);
+    }
+}
+
 }  // namespace
