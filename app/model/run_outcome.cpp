@@ -63,7 +63,8 @@ std::string UntoldFileFailure(const std::string& reportFile, std::optional<std::
                                + "): the files of the run could not be written, and the run could not say why.\n";
     if (!freeSpace)
         return failed + "How much room the device of the folder " + folder + " has left could not be found out.";
-    const std::string room = failed + "The device of the folder " + folder + " has " + AmountOfBytes(*freeSpace) + " free";
+    const std::string room =
+        failed + "The device of the folder " + folder + " has " + AmountOfBytes(*freeSpace) + " free";
     return *freeSpace < NearlyFull ? room + "; the disk may be full." : room + ".";
 }
 

@@ -871,7 +871,8 @@ INSTANTIATE_TEST_SUITE_P(
     TitleDialog, TitlePasting,
     ::testing::Values(
         TitlePaste{"at the start", ExampleTitle, 0, 0, Insertion, Insertion.left(32) + ExampleTitle},
-        TitlePaste{"in the middle", ExampleTitle, 9, 0, Insertion, "Concrete " + Insertion.left(32) + ExampleTitle.mid(9)},
+        TitlePaste{"in the middle", ExampleTitle, 9, 0, Insertion,
+                   "Concrete " + Insertion.left(32) + ExampleTitle.mid(9)},
         TitlePaste{"over a selection, all of it fits", ExampleTitle, 0, 8, Insertion, Insertion + ExampleTitle.mid(8)},
         TitlePaste{"over a selection, part of it fits", ExampleTitle, 0, 8, Insertion + Insertion,
                    (Insertion + Insertion).left(40) + ExampleTitle.mid(8)},
