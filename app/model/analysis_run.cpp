@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "dynamic_library.h"
+#include "free_space.h"
 #include "in_out_error.h"
 #include "iquarvo.h"
 #include "number_locale.h"
@@ -178,7 +179,10 @@ void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnaly
     }
     const std::string fileFailure =
         status == QuarvoStatusFileError ? RunNotesAddedSince(notesFile, notesBefore) : std::string();
-    feedback.Information(RunOutcomeMessage(status, ReportFileName(projectFile), fileFailure));
+    // Without a word in the notes, the room left on the disk is what can tell the user more.
+    const std::optional<std::uintmax_t> freeSpace =
+        status == QuarvoStatusFileError && fileFailure.empty() ? FreeSpaceOf(FolderOf(projectFile)) : std::nullopt;
+    feedback.Information(RunOutcomeMessage(status, ReportFileName(projectFile), fileFailure, freeSpace));
     std::error_code unreadable;
     if (status != QuarvoStatusSound)
         // What the library wrote before it stopped is no result, and the plots of an earlier run

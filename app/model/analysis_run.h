@@ -43,6 +43,8 @@ public:
 // error are not read: the report tells why, and the result plots show nothing until a sound run.
 // A run stopped by a file that could not be read or written names that file and the system's
 // reason, which the library adds to the run notes, since the report may be the file that failed.
+// When the notes could not take it either, the user is told so, with the room left on the device
+// of the project's folder, and is not sent to the report.
 //
 // Raises only what the window raises from ReadResults, CheckSpeedButtons or HideAll.
 void RunAnalysis(TProgramData& project, const std::string& programFolder, IAnalysisRunWindow& window,

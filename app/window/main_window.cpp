@@ -189,14 +189,12 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FormShow()
 {
-    ReadSettings();
+    RunGuarded([this] { ReadSettings(); });
     bool opened = false;
-    if (!fArguments.isEmpty()) {
-        const std::string fileName = CommandLineProjectFile(fArguments.constFirst().toStdString());
-        if (std::filesystem::is_regular_file(fileName))
-            opened = OpenByExtension(fileName);
-    }
-    if (!opened) {
+    RunGuarded([this, &opened] { opened = OpenCommandLineProject(); });
+    // Every command works on a project: whatever the opening met, the window never stays without
+    // one.
+    if (!opened || ProgramData == nullptr) {
         NewProgramData(fTables, this);
         FileNewDone();
     }
@@ -266,6 +264,20 @@ void TMainForm::ChildActivated(QMdiSubWindow* child)
     QPointer<QMdiSubWindow> previous = std::exchange(fActiveChild, child);
     if (previous != child)
         Deactivate(previous);
+}
+
+bool TMainForm::OpenCommandLineProject()
+{
+    if (fArguments.isEmpty())
+        return false;
+    const std::string fileName = CommandLineProjectFile(fArguments.constFirst().toStdString());
+    // A name that leads to nothing gives a new project without a word. Any other name of a
+    // project's kind is opened, so that one that cannot be read (a loop of links, a folder the
+    // user may not enter, too long a name) is told as the Open command tells it.
+    std::error_code notThere;
+    if (std::filesystem::status(fileName, notThere).type() == std::filesystem::file_type::not_found)
+        return false;
+    return OpenByExtension(fileName);
 }
 
 bool TMainForm::OpenByExtension(const std::string& fileName)

@@ -151,6 +151,8 @@ private:
     // An option switch of the Options menu sets a field of the project.
     template <class T>
     void SetOption(T& field, T value);
+    // Opens the project that the command line names, if any; false when none was opened.
+    bool OpenCommandLineProject();
     // Opens a file by its extension as the command line, a recent file or a dropped file does;
     // a file of another extension is not opened. False when nothing was opened.
     bool OpenByExtension(const std::string& fileName);

@@ -37,6 +37,16 @@ bool SaveProject()
     return true;
 }
 
+// The full name of a file named from the current folder, as a name that no longer depends on it.
+// Without a current folder (it was deleted) the name stays as given, and reading or writing the
+// file tells why it fails.
+std::string FullName(const std::string& fileName)
+{
+    std::error_code noCurrentFolder;
+    const std::filesystem::path full = std::filesystem::absolute(fileName, noCurrentFolder);
+    return (noCurrentFolder ? std::filesystem::path(fileName) : full).lexically_normal().string();
+}
+
 }  // namespace
 
 bool TMainForm::SaveChangesPrompt()
@@ -87,7 +97,7 @@ bool TMainForm::OpenFileName(const std::string& fileName, int version)
 {
     namespace fs = std::filesystem;
     // The project's folder becomes the current one, so the name must not depend on it.
-    const std::string name = fs::absolute(fs::path(fileName)).lexically_normal().string();
+    const std::string name = FullName(fileName);
     // A file that cannot be read at all (gone since it was listed, a folder, no permission) is
     // found before the open project is given up for it.
     if (const std::optional<std::string> problem = ProjectFileOpenProblem(name)) {
@@ -109,8 +119,10 @@ bool TMainForm::OpenFileName(const std::string& fileName, int version)
     }
     UpdateCaption();
     ShowOutput = false;
+    // Plot data that cannot be looked at (a loop of links, say) is no result, like none at all.
     const std::string plotData = WithExtension(name, ".qv4p");
-    if (fs::is_regular_file(plotData))
+    std::error_code unreadable;
+    if (fs::is_regular_file(plotData, unreadable))
         ShowOutput = ReadPlotData(plotData, fPlots, *ProgramData, fTables);
     CheckSpeedButtons();
     UpdatePrevFile(ProgramData->FileName());
@@ -154,7 +166,7 @@ bool TMainForm::SaveProjectAs()
         chosen = askForName(chosen.toStdString());
     }
     if (!chosen.isEmpty()) {
-        ProgramData->SaveAs(fs::absolute(fs::path(chosen.toStdString())).lexically_normal().string());
+        ProgramData->SaveAs(FullName(chosen.toStdString()));
         UpdateCaption();
         // Only a file that exists is worth reopening from the list.
         UpdatePrevFile(ProgramData->FileName());

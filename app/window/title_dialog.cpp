@@ -1,9 +1,11 @@
 #include "title_dialog.h"
 
 #include <QFormLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -15,6 +17,22 @@
 namespace {
 
 constexpr int TitleLength = 80;
+
+// A line break, or a character that would start a new line in the memo.
+bool BreaksTheLine(QChar c)
+{
+    return c == '\n' || c == '\r' || c == '\t' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// The text with each line break as one blank, also one of two characters.
+QString OnOneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text)
+        if (BreaksTheLine(c))
+            c = ' ';
+    return text;
+}
 
 class TitleMemoEdit : public QPlainTextEdit {
 public:
@@ -33,7 +51,6 @@ public:
     {
         const QSignalBlocker loading(this);
         setPlainText(title);
-        fAccepted = title;
     }
 
     // The title as it stands in the memo. The document's plain text would give a non-breaking
@@ -41,37 +58,81 @@ public:
     QString Title() const { return document()->toRawText(); }
 
 protected:
+    // A typed character that does not fit is dropped, as a memo with a limit drops it; the
+    // title already there is never cut for it.
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             event->ignore();
             return;
         }
+        if (InsertsText(*event) && event->text().size() > Room()) {
+            event->accept();
+            return;
+        }
         QPlainTextEdit::keyPressEvent(event);
     }
 
+    // Pasted or dropped text goes in only as far as it fits, on one line.
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source == nullptr || !source->hasText())
+            return;
+        const QString text = OnOneLine(source->text()).left(Room());
+        if (!text.isEmpty())
+            textCursor().insertText(text);
+    }
+
+    // Text composed by an input method is committed as far as it fits.
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        const int room = Room();
+        if (event->commitString().size() > room) {
+            QInputMethodEvent fitting(event->preeditString(), event->attributes());
+            fitting.setCommitString(event->commitString().left(room), event->replacementStart(),
+                                    event->replacementLength());
+            QPlainTextEdit::inputMethodEvent(&fitting);
+            return;
+        }
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+
 private:
+    // Whether the key types its text into the memo rather than moving, deleting or being a
+    // shortcut, which the memo takes whatever room is left.
+    static bool InsertsText(const QKeyEvent& event)
+    {
+        const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+        if (event.text().isEmpty() || modifiers == Qt::ControlModifier
+            || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+            return false;
+        const QString text = event.text();
+        return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    }
+
+    // How many characters may still go in where the selection is, which they replace. A longer
+    // title from a file may shrink, but no edit makes it longer.
+    int Room() const
+    {
+        const int length = static_cast<int>(Title().size());
+        const QTextCursor cursor = textCursor();
+        const int selected = cursor.selectionEnd() - cursor.selectionStart();
+        return std::max(TitleLength, length) - (length - selected);
+    }
+
+    // Line breaks that reach the memo some other way become blanks, each in its place.
     void KeepOneLine()
     {
         const QString text = Title();
-        QString line = text;
-        for (QChar& c : line) {
-            if (c == '\n' || c == '\r' || c == '\t' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-                c = ' ';
-        }
-        // Typing fills the memo up to its limit; a longer stored title may shrink but never grows.
-        line.truncate(std::max(TitleLength, static_cast<int>(fAccepted.size())));
-        fAccepted = line;
+        const QString line = OnOneLine(text);
         if (line == text)
             return;
-        const int position = std::min(textCursor().position(), static_cast<int>(line.size()));
+        const int position = textCursor().position();
         setPlainText(line);
         QTextCursor cursor = textCursor();
         cursor.setPosition(position);
         setTextCursor(cursor);
     }
-
-    QString fAccepted;
 };
 
 }  // namespace

@@ -12,7 +12,9 @@ public:
     explicit TdlgTitle(IProjectDialogHost& host);
 
     // Wraps like a memo but holds one line of at most 80 characters: Enter starts no new line,
-    // and line breaks in pasted text become blanks.
+    // and line breaks in pasted text become blanks. Typed and pasted text goes in only as far as
+    // the limit leaves room; the text already there is never cut for it. A longer title from a
+    // file shows whole and may be shortened, but not lengthened.
     QPlainTextEdit* const TitleMemo;
     QLineEdit* const DataEdit1;
     QLineEdit* const DataEdit2;

@@ -414,6 +414,34 @@ TEST_F(AnalysisRun, ResultsBeyondTheFileSizeLimitAreToldWithTheFileAndWhy)
     }
 }
 
+// When the run notes cannot take a line either (here they already fill the file-size limit, as a
+// full disk leaves no room for them), the report holds no word of the failure: the user is not
+// sent there, but told that the run's files could not be written and how much room the device of
+// the project's folder has.
+TEST_F(AnalysisRun, ARunWhoseNotesCannotBeWrittenIsNotSentToTheReport)
+{
+    const std::string notesBefore = std::string(13000, 'n') + "\r\n";
+    WriteWholeFile(Output(".qv4r"), notesBefore);
+    project.Save();
+    {
+        FileSizeLimit limit(12000);
+        Run();
+    }
+
+    ASSERT_TRUE(duringCall.called);
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    const std::string& told = feedback.messages[0];
+    EXPECT_EQ(told.rfind("The computation stopped with an error (status 2): the files of the run could not be "
+                         "written, and the run could not say why.\nThe device of the folder "
+                             + fs::path(projectFile).parent_path().string() + " has ",
+                         0),
+              0u)
+        << told;
+    EXPECT_EQ(told.find("check output file"), std::string::npos) << told;
+    EXPECT_EQ(ReadWholeFile(Output(".qv4r")), notesBefore);
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"DiscardResults", "CheckSpeedButtons", "HideAll"}));
+}
+
 TEST_F(AnalysisRun, CancelledSaveAsEndsTheRunWithoutAWord)
 {
     project.SetFileName("NewQUARVO.qv4d");

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -10,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 
@@ -26,6 +31,8 @@
 #include "title_dialog.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The main window as the dialogs see it: its changed flag, the dialogs' open flags and the
 // text-editor setting.
@@ -768,6 +775,149 @@ TEST_F(ProjectDialogsTest, LongStoredTitleIsShownAndKeptAsItIs)
     EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored);
     QTest::keyClick(title->TitleMemo, Qt::Key_Backspace);
     EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored.substr(0, stored.size() - 1));
+}
+
+// The example's title holds 48 characters: typed or pasted at its start, only the 32 that fit
+// go in, and the title itself stays whole.
+const QString ExampleTitle = QStringLiteral("Concrete pile 14 in with user t-z and Q-w curves");
+const QString Insertion = QStringLiteral("(driven, prestressed, square section) ");
+
+class TitleDialogTest : public ProjectDialogsTest {
+protected:
+    // The title dialog of the example project opened from its file.
+    TdlgTitle* OpenExample()
+    {
+        const std::string pile = Project("user_tz_and_qw_curves.qv4d");
+        fs::copy_file(fs::path(QUARVO_SOURCE_DIR) / "examples" / "user_tz_and_qw_curves.qv4d", pile,
+                      fs::copy_options::overwrite_existing);
+        fWindow->OpenFileName(pile, 1);
+        return OpenTitle();
+    }
+    TdlgTitle* OpenTitle()
+    {
+        TdlgTitle* title = Open<TdlgTitle>();
+        title->TitleMemo->setFocus();
+        Settle();
+        return title;
+    }
+    // The dialog is closed, which writes the memo back, as leaving it does.
+    void Close(TdlgTitle* title)
+    {
+        title->SubWindow()->close();
+        Settle();
+    }
+};
+
+TEST_F(TitleDialogTest, TypingAtTheStartTakesWhatFitsAndNeverCutsTheEnd)
+{
+    TdlgTitle* title = OpenExample();
+    ASSERT_EQ(title->TitleMemo->toPlainText().toStdString(), ExampleTitle.toStdString());
+    EXPECT_EQ(title->TitleMemo->textCursor().position(), 0) << "the caret stands at the start";
+
+    QTest::keyClicks(title->TitleMemo, Insertion);
+    const QString expected = Insertion.left(80 - ExampleTitle.size()) + ExampleTitle;
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), expected.toStdString());
+    EXPECT_EQ(title->TitleMemo->toPlainText().size(), 80);
+    EXPECT_EQ(title->TitleMemo->textCursor().position(), 32);
+
+    // Full, it takes no further key, wherever the caret stands, but deleting makes room again.
+    title->TitleMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(title->TitleMemo, "!");
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), expected.toStdString());
+    QTest::keyClick(title->TitleMemo, Qt::Key_Backspace);
+    QTest::keyClicks(title->TitleMemo, "S!");
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), QString(expected.chopped(1) + "S").toStdString());
+
+    Close(title);
+    EXPECT_EQ(ProgramData->Title, QString(expected.chopped(1) + "S").toStdString());
+    EXPECT_TRUE(host.dataChanged);
+}
+
+struct TitlePaste {
+    const char* label;
+    QString title;
+    int selectionStart;
+    int selectionLength;
+    QString pasted;
+    QString expected;
+};
+
+void PrintTo(const TitlePaste& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class TitlePasting : public TitleDialogTest, public ::testing::WithParamInterface<TitlePaste> {};
+
+// A paste inserts what fits in place of the selection, on one line; the rest of the title stays.
+TEST_P(TitlePasting, InsertsOnlyWhatFits)
+{
+    const TitlePaste& c = GetParam();
+    ProgramData->Title = c.title.toStdString();
+    TdlgTitle* title = OpenTitle();
+    QTextCursor selection = title->TitleMemo->textCursor();
+    selection.setPosition(c.selectionStart);
+    selection.setPosition(c.selectionStart + c.selectionLength, QTextCursor::KeepAnchor);
+    title->TitleMemo->setTextCursor(selection);
+    QGuiApplication::clipboard()->setText(c.pasted);
+
+    QTest::keyClick(title->TitleMemo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), c.expected.toStdString());
+    Close(title);
+    EXPECT_EQ(ProgramData->Title, c.expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TitleDialog, TitlePasting,
+    ::testing::Values(
+        TitlePaste{"at the start", ExampleTitle, 0, 0, Insertion, Insertion.left(32) + ExampleTitle},
+        TitlePaste{"in the middle", ExampleTitle, 9, 0, Insertion,
+                   "Concrete " + Insertion.left(32) + ExampleTitle.mid(9)},
+        TitlePaste{"over a selection, all of it fits", ExampleTitle, 0, 8, Insertion, Insertion + ExampleTitle.mid(8)},
+        TitlePaste{"over a selection, part of it fits", ExampleTitle, 0, 8, Insertion + Insertion,
+                   (Insertion + Insertion).left(40) + ExampleTitle.mid(8)},
+        TitlePaste{"line breaks become blanks", "Pile", 4, 0, " 7\nNorth\r\nside", "Pile 7 North side"},
+        TitlePaste{"into a full title", QString(80, 'x'), 40, 0, "yz", QString(80, 'x')},
+        TitlePaste{"into a longer title from a file", QString(100, 'x'), 0, 0, "yz", QString(100, 'x')},
+        TitlePaste{"over a selection of a longer title", QString(100, 'x'), 10, 3, "abcdef",
+                   QString(10, 'x') + "abc" + QString(87, 'x')}),
+    [](const ::testing::TestParamInfo<TitlePaste>& info) { return "case" + std::to_string(info.index); });
+
+// A title longer than the memo takes, read from a file, is never cut by looking at it, nor by
+// typing into it: deleting shortens it, no key makes it longer again, and typed over whole it
+// takes a new title.
+TEST_F(TitleDialogTest, ALongTitleFromAFileStaysWhole)
+{
+    const QString stored = "Pier 7, " + QString(92, 'x');
+    std::ifstream fixture(QUARVO_TEST_DATA_DIR "/minimal_clay.qv4d", std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(fixture), {});
+    text.replace(0, text.find('\r'), stored.toStdString());
+    std::ofstream(Project("long.qv4d"), std::ios::binary) << text;
+    fWindow->OpenFileName(Project("long.qv4d"), 1);
+    ASSERT_EQ(ProgramData->Title, stored.toStdString());
+
+    TdlgTitle* title = OpenTitle();
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored.toStdString());
+    Close(title);
+    EXPECT_EQ(ProgramData->Title, stored.toStdString());
+    EXPECT_FALSE(host.dataChanged);
+
+    title = OpenTitle();
+    QTest::keyClicks(title->TitleMemo, "A ");
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored.toStdString());
+    title->TitleMemo->moveCursor(QTextCursor::End);
+    QTest::keyClick(title->TitleMemo, Qt::Key_Backspace);
+    title->TitleMemo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(title->TitleMemo, "A ");
+    EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored.chopped(1).toStdString());
+    Close(title);
+    EXPECT_EQ(ProgramData->Title, stored.chopped(1).toStdString());
+
+    title = OpenTitle();
+    title->TitleMemo->selectAll();
+    QTest::keyClicks(title->TitleMemo, "Pier 8");
+    Close(title);
+    EXPECT_EQ(ProgramData->Title, "Pier 8");
 }
 
 // A stored title is given back as it is, also the characters that the memo's plain text would
