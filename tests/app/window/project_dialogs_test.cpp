@@ -777,9 +777,10 @@ TEST_F(ProjectDialogsTest, LongStoredTitleIsShownAndKeptAsItIs)
     EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), stored.substr(0, stored.size() - 1));
 }
 
-// The example's title holds 48 characters: typed or pasted at its start, only the 32 that fit
-// go in, and the title itself stays whole.
-const QString ExampleTitle = QStringLiteral("Concrete pile 14 in with user t-z and Q-w curves");
+// The example's title holds 51 characters: typed at its start, only the 29 that fit go in, and
+// the title itself stays whole. The pasted titles hold 48, leaving room for 32.
+const QString ExampleTitle = QStringLiteral("Square concrete pile 14 in, user t-z and Q-w curves");
+const QString PastedIntoTitle = QStringLiteral("Concrete pile 14 in with user t-z and Q-w curves");
 const QString Insertion = QStringLiteral("(driven, prestressed, square section) ");
 
 class TitleDialogTest : public ProjectDialogsTest {
@@ -818,7 +819,7 @@ TEST_F(TitleDialogTest, TypingAtTheStartTakesWhatFitsAndNeverCutsTheEnd)
     const QString expected = Insertion.left(80 - ExampleTitle.size()) + ExampleTitle;
     EXPECT_EQ(title->TitleMemo->toPlainText().toStdString(), expected.toStdString());
     EXPECT_EQ(title->TitleMemo->toPlainText().size(), 80);
-    EXPECT_EQ(title->TitleMemo->textCursor().position(), 32);
+    EXPECT_EQ(title->TitleMemo->textCursor().position(), 29);
 
     // Full, it takes no further key, wherever the caret stands, but deleting makes room again.
     title->TitleMemo->moveCursor(QTextCursor::End);
@@ -870,12 +871,12 @@ TEST_P(TitlePasting, InsertsOnlyWhatFits)
 INSTANTIATE_TEST_SUITE_P(
     TitleDialog, TitlePasting,
     ::testing::Values(
-        TitlePaste{"at the start", ExampleTitle, 0, 0, Insertion, Insertion.left(32) + ExampleTitle},
-        TitlePaste{"in the middle", ExampleTitle, 9, 0, Insertion,
-                   "Concrete " + Insertion.left(32) + ExampleTitle.mid(9)},
-        TitlePaste{"over a selection, all of it fits", ExampleTitle, 0, 8, Insertion, Insertion + ExampleTitle.mid(8)},
-        TitlePaste{"over a selection, part of it fits", ExampleTitle, 0, 8, Insertion + Insertion,
-                   (Insertion + Insertion).left(40) + ExampleTitle.mid(8)},
+        TitlePaste{"at the start", PastedIntoTitle, 0, 0, Insertion, Insertion.left(32) + PastedIntoTitle},
+        TitlePaste{"in the middle", PastedIntoTitle, 9, 0, Insertion,
+                   "Concrete " + Insertion.left(32) + PastedIntoTitle.mid(9)},
+        TitlePaste{"over a selection, all of it fits", PastedIntoTitle, 0, 8, Insertion, Insertion + PastedIntoTitle.mid(8)},
+        TitlePaste{"over a selection, part of it fits", PastedIntoTitle, 0, 8, Insertion + Insertion,
+                   (Insertion + Insertion).left(40) + PastedIntoTitle.mid(8)},
         TitlePaste{"line breaks become blanks", "Pile", 4, 0, " 7\nNorth\r\nside", "Pile 7 North side"},
         TitlePaste{"into a full title", QString(80, 'x'), 40, 0, "yz", QString(80, 'x')},
         TitlePaste{"into a longer title from a file", QString(100, 'x'), 0, 0, "yz", QString(100, 'x')},
