@@ -23,6 +23,25 @@ int ToComponentUnits(const TPageDialogSetup& setup, qreal value)
     return DaxConst::Round(static_cast<long double>(value) * UnitsPer(setup));
 }
 
+// The platform's dialog, whose OK is refused while the check finds its settings wrong.
+class CheckedPageSetupDialog : public QPageSetupDialog {
+public:
+    CheckedPageSetupDialog(QPrinter* printer, QWidget* parent, const TPageSetupCheck& acceptable)
+        : QPageSetupDialog(printer, parent), fAcceptable(acceptable)
+    {
+    }
+
+    void done(int result) override
+    {
+        if (result == Accepted && fAcceptable && !fAcceptable(*this))
+            return;
+        QPageSetupDialog::done(result);
+    }
+
+private:
+    const TPageSetupCheck& fAcceptable;
+};
+
 void RequireUsablePrinter(const QPrinter* printer)
 {
     RequirePrinterAssigned(printer != nullptr);
@@ -57,12 +76,12 @@ void StorePageLayout(TPageDialogSetup& setup, const QPageLayout& layout)
                             ToComponentUnits(setup, margins.right()), ToComponentUnits(setup, margins.bottom()));
 }
 
-bool ExecutePageSetup(TPageDialogSetup& setup, QPrinter* printer, QWidget* parent)
+bool ExecutePageSetup(TPageDialogSetup& setup, QPrinter* printer, QWidget* parent, const TPageSetupCheck& acceptable)
 {
     RequireUsablePrinter(printer);
     if (setup.Options().Contains(TPageSetupFlags::poMargins))
         SetPrinterMargins(setup, *printer);
-    QPageSetupDialog dialog(printer, parent);
+    CheckedPageSetupDialog dialog(printer, parent, acceptable);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     StorePageLayout(setup, printer->pageLayout());

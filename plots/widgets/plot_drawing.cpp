@@ -22,6 +22,7 @@
 #include "mark_spacing.h"
 #include "marker_shapes.h"
 #include "marker_stamp.h"
+#include "picture_room.h"
 #include "picture_text.h"
 #include "plot_fonts.h"
 #include "plot_transform.h"
@@ -120,7 +121,7 @@ public:
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.fillRect(PixelsOf(area_.Bounds), Qt::white);
         const TPixelRect& bounds = area_.Bounds;
-        if (bounds.Right - bounds.Left < px_ || bounds.Bottom - bounds.Top < py_) {
+        if (!BoundsHoldPicture(area_)) {
             painter_.restore();
             return;
         }

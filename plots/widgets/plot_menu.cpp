@@ -1,6 +1,7 @@
 #include "plot_menu.h"
 
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -23,9 +24,9 @@
 namespace {
 
 // A caption shows every character of a name: "&" would mark an access key.
-QString ItemCaption(const std::string& text)
+QString ItemCaption(QString text)
 {
-    return QString::fromStdString(text).replace('&', "&&");
+    return text.replace('&', "&&");
 }
 
 struct ValueItem {
@@ -69,6 +70,8 @@ TPlotMenu::TPlotMenu(TPlotForm& form)
       fForm(form)
 {
     PlotMenu->addSeparator();
+    // A shortened curve item tells its whole name.
+    PlotMenu->setToolTipsVisible(true);
     for (QAction* item : {PlotLegend, PlotSoilLayer, ShowWallGeometry})
         item->setCheckable(true);
 
@@ -128,8 +131,13 @@ void TPlotMenu::SetCurveItems(const std::vector<TLegendRow>& rows)
     for (QAction* item : fCurveItems)
         delete item;
     fCurveItems.clear();
+    const QFontMetrics metrics = PlotMenu->fontMetrics();
     for (const TLegendRow& row : rows) {
-        QAction* item = PlotMenu->addAction(ItemCaption(row.Text));
+        const QString name = QString::fromStdString(row.Text);
+        const QString shown = metrics.elidedText(name, Qt::ElideRight, CurveItemWidthLimit());
+        QAction* item = PlotMenu->addAction(ItemCaption(shown));
+        if (shown != name)
+            item->setToolTip(name);
         item->setCheckable(true);
         item->setChecked(fForm.Data.GetLines(row.Curve)->Visible);
         item->setData(row.Curve);
@@ -137,6 +145,11 @@ void TPlotMenu::SetCurveItems(const std::vector<TLegendRow>& rows)
         connect(item, &QAction::triggered, this, [this, curve] { RunGuarded([&] { CurveItemClick(curve); }); });
         fCurveItems.push_back(item);
     }
+}
+
+int TPlotMenu::CurveItemWidthLimit() const
+{
+    return CurveItemCharacters * PlotMenu->fontMetrics().averageCharWidth();
 }
 
 void TPlotMenu::PlotMenuClick()

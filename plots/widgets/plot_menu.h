@@ -35,9 +35,17 @@ public:
     QAction* const PlotSave;
 
     // The per-curve items, one per legend row in row order, following the fixed items: the row's
-    // text, checked while its curve is shown, the curve's index as data.
+    // text, checked while its curve is shown, the curve's index as data. A text wider than the
+    // width limit is cut with "…" and told whole in the item's tooltip.
     void SetCurveItems(const std::vector<TLegendRow>& rows);
     const std::vector<QAction*>& CurveItems() const { return fCurveItems; }
+
+    // The widest a curve item's text may be, in pixels of the menu's font: as many average
+    // characters as CurveItemCharacters. Names of the usual length ("Head load 120 kips, second
+    // static test, east") stay whole, while a name of a few hundred characters cannot stretch
+    // the menu across the screen (and a curve item is still found by its start).
+    static constexpr int CurveItemCharacters = 50;
+    int CurveItemWidthLimit() const;
 
     // The handlers.
     void PlotMenuClick();     // the menu opens: visibility, checks and enabling from the plot

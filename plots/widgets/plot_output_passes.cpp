@@ -12,6 +12,7 @@
 #include "data_edit_field.h"
 #include "graph_plot.h"
 #include "page_setup_execute.h"
+#include "page_setup_room.h"
 #include "plot_bitmap_saving.h"
 #include "plot_form.h"
 #include "plot_output_commands.h"
@@ -66,7 +67,10 @@ void PlotPrintClick(TPlotForm& form)
 
 void PlotPageClick(TPlotForm& form)
 {
-    ExecutePageSetup(form.PageSetupDialog1, &form.Printer(), &form);
+    // Margins that leave the graph no room on the paper are refused where they are typed.
+    ExecutePageSetup(form.PageSetupDialog1, &form.Printer(), &form, [&form](QPageSetupDialog& dialog) {
+        return PageSetupLeavesRoom(dialog, form.PageSetupDialog1, form.Data, form.Printer());
+    });
 }
 
 void PlotSaveClick(TPlotForm& form)

@@ -355,6 +355,59 @@ TEST_F(PlotMenuTest, ANameWiderThanTheGraphIsShortenedWithItsTooltip)
     EXPECT_EQ(QToolTip::text(), Legend().RowText(0));
 }
 
+// A curve item of a name too wide for the menu is cut with "…" at the menu's width limit, keeping
+// the "&" it shows as typed, and tells the whole name in its tooltip; the menu grows by no more
+// than that limit. A short name is the item's text unchanged.
+TEST_F(PlotMenuTest, ALongNameIsShortenedInItsMenuItemAndToldWholeInItsTooltip)
+{
+    Open(3);
+    const int narrowMenu = Menu().PlotMenu->sizeHint().width();
+    QString longName = "Head load 120 kips & uplift, ";
+    while (longName.size() < 190)
+        longName += "second static test of the east pile, ";
+    longName.truncate(190);
+    struct NameCase {
+        QString name;
+        bool shortened;
+    };
+    const NameCase cases[] = {{longName, true}, {"Tip & toe", false}, {"Curve #3", false}};
+    OnNextDialog<TfrmLineNames>([&cases](TfrmLineNames& dialog) {
+        for (int row = 0; row < 3; ++row) {
+            dialog.lbLines->setCurrentRow(row);
+            dialog.edLine->setText(cases[row].name);
+            QTest::keyClick(dialog.edLine, Qt::Key_Return);
+        }
+        dialog.btnOK->click();
+    });
+    Menu().mLineName->trigger();
+
+    const int limit = Menu().CurveItemWidthLimit();
+    EXPECT_EQ(limit, TPlotMenu::CurveItemCharacters * Menu().PlotMenu->fontMetrics().averageCharWidth());
+    Menu().PlotMenu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu().PlotMenu));
+    for (int row = 0; row < 3; ++row) {
+        const NameCase& c = cases[row];
+        SCOPED_TRACE(c.name.toStdString());
+        QAction* item = Menu().CurveItems()[static_cast<std::size_t>(row)];
+        const QString shown = QString(item->text()).replace("&&", "&");
+        EXPECT_LE(Menu().PlotMenu->fontMetrics().horizontalAdvance(shown), limit);
+        if (!c.shortened) {
+            EXPECT_EQ(shown, c.name);
+            continue;
+        }
+        EXPECT_TRUE(shown.endsWith("…")) << shown.toStdString();
+        EXPECT_TRUE(c.name.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_TRUE(item->text().startsWith("Head load 120 kips && uplift")) << "no access key";
+        EXPECT_EQ(item->toolTip(), c.name);
+        const QPoint centre = Menu().PlotMenu->actionGeometry(item).center();
+        QHelpEvent help(QEvent::ToolTip, centre, Menu().PlotMenu->mapToGlobal(centre));
+        QApplication::sendEvent(Menu().PlotMenu, &help);
+        EXPECT_EQ(QToolTip::text(), c.name) << "shown where the pointer rests";
+    }
+    EXPECT_LE(Menu().PlotMenu->sizeHint().width(), narrowMenu + limit);
+    Menu().PlotMenu->close();
+}
+
 TEST_F(PlotMenuTest, CancelledNamesChangeNothing)
 {
     Open(2);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -387,3 +389,198 @@ TEST_F(PlotOutputPassesTest, MarginsSetInThePrintDialogsPropertiesArePrinted)
     EXPECT_GT(inkIn(QRect(200, 1000, 400, 1)), 390) << "the frame's bottom edge at 10 in";
     EXPECT_EQ(inkIn(QRect(170, 1003, 680, 97)), 0) << "the bottom margin of 1 in";
 }
+
+namespace {
+
+// Paper, orientation, unit and margins typed in the Page Setup dialog, and what the dialog says
+// of them: nothing when it takes them, else the message, with the focus in the named field.
+struct PageSetupCase {
+    const char* name;
+    QPageSize::PageSizeId paper;
+    QPageLayout::Orientation orientation;
+    QPageLayout::Unit unit;
+    QMarginsF margins;
+    QString message;
+    const char* focused;
+    friend void PrintTo(const PageSetupCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// The page-setup dialog's fields set to c, then OK.
+void EnterPageSetup(QPageSetupDialog& dialog, const PageSetupCase& c)
+{
+    auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+    ASSERT_NE(sizes, nullptr);
+    sizes->setCurrentIndex(sizes->findData(QVariant::fromValue(QPageSize(c.paper))));
+    ASSERT_GE(sizes->currentIndex(), 0);
+    auto* orientation = dialog.findChild<QRadioButton*>(c.orientation == QPageLayout::Landscape ? "landscape" : "portrait");
+    ASSERT_NE(orientation, nullptr);
+    orientation->click();
+    auto* units = dialog.findChild<QComboBox*>("unitCombo");
+    ASSERT_NE(units, nullptr);
+    const int unit = units->findData(QVariant::fromValue(c.unit));
+    ASSERT_GE(unit, 0);
+    units->setCurrentIndex(unit);
+    emit units->activated(unit);  // as a user's choice
+    const std::pair<const char*, qreal> margins[] = {{"leftMargin", c.margins.left()},
+                                                     {"topMargin", c.margins.top()},
+                                                     {"rightMargin", c.margins.right()},
+                                                     {"bottomMargin", c.margins.bottom()}};
+    for (const auto& [field, value] : margins) {
+        auto* margin = dialog.findChild<QDoubleSpinBox*>(field);
+        ASSERT_NE(margin, nullptr) << field;
+        margin->setValue(value);
+        ASSERT_DOUBLE_EQ(margin->value(), value) << field << " within its limits";
+    }
+    dialog.accept();
+}
+
+class PageSetupRoomTest : public PlotOutputPassesTest, public testing::WithParamInterface<PageSetupCase> {};
+
+const QString Advice = " Make the margins smaller, or choose larger paper or the other orientation.";
+
+}  // namespace
+
+TEST_P(PageSetupRoomTest, MarginsThatLeaveTheGraphNoRoomAreRefusedInTheDialog)
+{
+    const PageSetupCase& c = GetParam();
+    form->Printer().setOutputFormat(QPrinter::PdfFormat);
+    bool came = false;
+    bool refused = false;
+    QString focused;
+    AnswerNextDialog<QPageSetupDialog>(
+        [&](QPageSetupDialog& dialog) {
+            EnterPageSetup(dialog, c);
+            refused = dialog.isVisible();
+            if (!refused)
+                return;
+            focused = dialog.focusWidget() != nullptr ? dialog.focusWidget()->objectName() : QString();
+            dialog.reject();
+        },
+        &came);
+    form->Menu->PlotPage->trigger();
+    ASSERT_TRUE(came);
+    if (c.message.isEmpty()) {
+        EXPECT_FALSE(refused);
+        EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+        return;
+    }
+    EXPECT_TRUE(refused) << "the dialog stays open";
+    EXPECT_EQ(prompter->messages.join('\n').toStdString(), (c.message + Advice).toStdString());
+    EXPECT_EQ(focused, c.focused);
+    EXPECT_EQ(PrintMargins(form->PageSetupDialog1).Left, 1000) << "the margins in force are kept";
+    EXPECT_EQ(form->PageSetupDialog1.PaperWidth(), 8500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageSetupRoomTest,
+    testing::Values(
+        PageSetupCase{"A7 with side margins of 2.5 in", QPageSize::A7, QPageLayout::Portrait, QPageLayout::Inch,
+                      QMarginsF(2.5, 1, 2.5, 1),
+                      "The left and right margins, 2.50 in and 2.50 in, leave no room for the graph on paper 2.91 in "
+                      "wide: it needs at least 1.00 in between them.",
+                      "leftMargin"},
+        PageSetupCase{"A7 with side margins of an inch and a half", QPageSize::A7, QPageLayout::Portrait,
+                      QPageLayout::Inch, QMarginsF(1.5, 0.5, 1.2, 0.5),
+                      "The left and right margins, 1.50 in and 1.20 in, leave no room for the graph on paper 2.91 in "
+                      "wide: it needs at least 1.00 in between them.",
+                      "leftMargin"},
+        PageSetupCase{"the same margins on A7 landscape", QPageSize::A7, QPageLayout::Landscape, QPageLayout::Inch,
+                      QMarginsF(1.5, 0.5, 1.2, 0.5), QString(), nullptr},
+        PageSetupCase{"A7 landscape with inch margins", QPageSize::A7, QPageLayout::Landscape, QPageLayout::Inch,
+                      QMarginsF(1, 1, 1, 1.1),
+                      "The top and bottom margins, 1.00 in and 1.10 in, leave no room for the graph on paper 2.91 in "
+                      "high: it needs at least 1.00 in between them.",
+                      "bottomMargin"},
+        PageSetupCase{"A7 in millimetres", QPageSize::A7, QPageLayout::Portrait, QPageLayout::Millimeter,
+                      QMarginsF(10, 40, 10, 60),
+                      "The top and bottom margins, 40.00 mm and 60.00 mm, leave no room for the graph on paper "
+                      "105.00 mm high: it needs at least 25.40 mm between them.",
+                      "bottomMargin"},
+        PageSetupCase{"A7 with 12 mm margins", QPageSize::A7, QPageLayout::Portrait, QPageLayout::Millimeter,
+                      QMarginsF(12, 12, 12, 12), QString(), nullptr},
+        PageSetupCase{"Letter in points", QPageSize::Letter, QPageLayout::Portrait, QPageLayout::Point,
+                      QMarginsF(72, 72, 72, 72), QString(), nullptr}));
+
+// Corrected in the dialog, the margins are taken.
+TEST_F(PlotOutputPassesTest, MarginsCorrectedAfterARefusalAreTaken)
+{
+    form->Printer().setOutputFormat(QPrinter::PdfFormat);
+    bool came = false;
+    AnswerNextDialog<QPageSetupDialog>(
+        [](QPageSetupDialog& dialog) {
+            EnterPageSetup(dialog, {"", QPageSize::A7, QPageLayout::Portrait, QPageLayout::Inch,
+                                    QMarginsF(2.5, 0.5, 2.5, 0.5), QString(), nullptr});
+            ASSERT_TRUE(dialog.isVisible());
+            auto* left = dialog.findChild<QDoubleSpinBox*>("leftMargin");
+            auto* right = dialog.findChild<QDoubleSpinBox*>("rightMargin");
+            left->setValue(0.75);
+            right->setValue(0.5);
+            dialog.accept();
+        },
+        &came);
+    form->Menu->PlotPage->trigger();
+    ASSERT_TRUE(came);
+    EXPECT_EQ(prompter->messages.size(), 1);
+    const TPageMargins margins = PrintMargins(form->PageSetupDialog1);
+    EXPECT_EQ(margins.Left, 750);
+    EXPECT_EQ(margins.Right, 500);
+    EXPECT_EQ(margins.Top, 500);
+    EXPECT_EQ(form->PageSetupDialog1.PaperWidth(), 2910) << "A7, 74 mm, as Qt gives it in inches";
+}
+
+namespace {
+
+// Paper and orientation put on the printer after the margins were set, and what printing says:
+// nothing when the page is printed, else the message, and no file.
+struct PrintRoomCase {
+    const char* name;
+    QPageLayout::Orientation orientation;
+    TPageMargins margins;
+    QString message;
+    friend void PrintTo(const PrintRoomCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PrintRoomTest : public PlotOutputPassesTest, public testing::WithParamInterface<PrintRoomCase> {};
+
+}  // namespace
+
+TEST_P(PrintRoomTest, PrintingWithoutRoomForTheGraphSaysWhyAndPrintsNothing)
+{
+    const PrintRoomCase& c = GetParam();
+    QPrinter& printer = form->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(TempFile("plot.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A7));
+    printer.setPageOrientation(c.orientation);
+    form->PageSetupDialog1.SetMarginLeft(c.margins.Left);
+    form->PageSetupDialog1.SetMarginTop(c.margins.Top);
+    form->PageSetupDialog1.SetMarginRight(c.margins.Right);
+    form->PageSetupDialog1.SetMarginBottom(c.margins.Bottom);
+    AnswerNextDialog<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    form->Menu->PlotPrint->trigger();
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(prompter->messages.isEmpty()) << prompter->messages.join('\n').toStdString();
+        EXPECT_TRUE(QFile::exists(TempFile("plot.pdf")));
+        return;
+    }
+    EXPECT_EQ(prompter->messages.join('\n').toStdString(),
+              ("The graph cannot be printed. " + c.message +
+               " Make the margins smaller in Page Setup, or choose larger paper or the other orientation.")
+                  .toStdString());
+    EXPECT_FALSE(QFile::exists(TempFile("plot.pdf"))) << "no blank page";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PrintRoomTest,
+    testing::Values(
+        PrintRoomCase{"A7, side margins of 2.5 in", QPageLayout::Portrait, {2500, 1000, 2500, 1000},
+                      "The left and right margins, 2.50 in and 2.50 in, leave no room for the graph on paper 2.91 in "
+                      "wide: it needs at least 1.00 in between them."},
+        // 0.91 in between the margins, which the drawing would leave blank.
+        PrintRoomCase{"A7, inch margins", QPageLayout::Portrait, {1000, 1000, 1000, 1000},
+                      "The left and right margins, 1.00 in and 1.00 in, leave no room for the graph on paper 2.91 in "
+                      "wide: it needs at least 1.00 in between them."},
+        PrintRoomCase{"A7 landscape, inch margins", QPageLayout::Landscape, {1000, 1000, 1000, 1000},
+                      "The top and bottom margins, 1.00 in and 1.00 in, leave no room for the graph on paper 2.91 in "
+                      "high: it needs at least 1.00 in between them."},
+        PrintRoomCase{"A7 landscape, narrower margins", QPageLayout::Landscape, {1500, 500, 1500, 500}, QString()}));
