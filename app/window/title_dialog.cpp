@@ -3,7 +3,6 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -79,8 +78,8 @@ private:
 TdlgTitle::TdlgTitle(IProjectDialogHost& host)
     : ProjectDialog(host, ProjectDialogKind::Title),
       TitleMemo(new TitleMemoEdit),
-      DataEdit1(new QLineEdit),
-      DataEdit2(new QLineEdit)
+      DataEdit1(new EntryField),
+      DataEdit2(new EntryField)
 {
     setWindowTitle("Project Title");
     auto* layout = new QVBoxLayout(this);

@@ -2,9 +2,9 @@
 // The "Project Title" dialog: the one-line project description, and the designer's name and a
 // date, which the project keeps while the program runs but does not store in its file.
 
+#include "entry_field.h"
 #include "project_dialog.h"
 
-class QLineEdit;
 class QPlainTextEdit;
 
 class TdlgTitle : public ProjectDialog {
@@ -14,8 +14,8 @@ public:
     // Wraps like a memo but holds one line of at most 80 characters: Enter starts no new line,
     // and line breaks in pasted text become blanks.
     QPlainTextEdit* const TitleMemo;
-    QLineEdit* const DataEdit1;
-    QLineEdit* const DataEdit2;
+    EntryField* const DataEdit1;
+    EntryField* const DataEdit2;
 
 protected:
     void Load() override;

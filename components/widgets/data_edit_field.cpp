@@ -10,7 +10,7 @@
 #include "flag_scope.h"
 #include "prompter.h"
 
-DataEditField::DataEditField(QWidget* parent) : QLineEdit(parent)
+DataEditField::DataEditField(QWidget* parent) : EntryField(parent)
 {
     ShowModel();
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { fModel.SetText(text.toStdString()); });
@@ -100,19 +100,9 @@ bool DataEditField::CloseQuery()
     return false;
 }
 
-void DataEditField::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    // The line edit selects its text itself only when it is reached from the keyboard. Its window
-    // opening or coming back to the front gives the focus without a key; a menu closing returns it
-    // to the entry as it was.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::OtherFocusReason)
-        selectAll();
-}
-
 void DataEditField::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
+    EntryField::focusOutEvent(event);
     // A field hidden with its closing window is not left by the user either.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason || !isVisible())
         return;
@@ -136,12 +126,12 @@ void DataEditField::keyPressEvent(QKeyEvent* event)
             setCursorPosition(static_cast<int>(text().size()));
         }
     }
-    QLineEdit::keyPressEvent(event);
+    EntryField::keyPressEvent(event);
 }
 
 void DataEditField::changeEvent(QEvent* event)
 {
-    QLineEdit::changeEvent(event);
+    EntryField::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         UpdateLabel();
 }

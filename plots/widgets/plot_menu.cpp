@@ -1,7 +1,6 @@
 #include "plot_menu.h"
 
 #include <QActionGroup>
-#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QShortcut>
