@@ -1,5 +1,6 @@
 #include "data_edit_field.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,20 @@
 
 #include "flag_scope.h"
 #include "prompter.h"
+
+namespace {
+
+// Closes the open menus, the innermost first.
+void CloseMenus()
+{
+    while (QWidget* menu = QApplication::activePopupWidget()) {
+        menu->close();
+        if (QApplication::activePopupWidget() == menu)
+            return;
+    }
+}
+
+}  // namespace
 
 DataEditField::DataEditField(QWidget* parent) : EntryField(parent)
 {
@@ -159,6 +174,15 @@ void DataEditField::TakeFocusBack()
             fRefusalPending = false;
             if (!isVisible() || !isEnabled())
                 return;
+            // A menu opened by the gesture that left the field has nothing to offer while the entry
+            // stands refused: each of its commands would ask the field first and be refused again.
+            // Left open, it would hold the keys, and on closing give them to no one: the message
+            // box has taken the activation from the field's window in the meantime.
+            CloseMenus();
+            if (!isActiveWindow())
+                activateWindow();
+            // With its window not yet active again, the field is the one that gets the focus as
+            // the window becomes active.
             setFocus(Qt::OtherFocusReason);
             selectAll();
         },

@@ -65,8 +65,9 @@ private:
     // Shows the model's text and the label's caption.
     void ShowModel();
     void UpdateLabel();
-    // After a refusal, once the events of the moment are handled: the field's window becomes the
-    // active one again and the field takes the focus with its text selected.
+    // After a refusal, once the events of the moment are handled: a menu opened by the gesture that
+    // left the field closes, the field's window becomes the active one again and the field takes
+    // the focus with its text selected.
     void TakeFocusBack();
 
     TDataEdit fModel;
