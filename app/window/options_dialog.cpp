@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "prompter.h"
@@ -13,7 +12,7 @@ const char* const ProgramFilter = "Programs|*";
 }  // namespace
 
 TDlgOptions::TDlgOptions(IProjectDialogHost& host)
-    : ProjectDialog(host, ProjectDialogKind::Options), EdtWord(new QLineEdit), BtnBrowse(new QPushButton("&Browse..."))
+    : ProjectDialog(host, ProjectDialogKind::Options), EdtWord(new EntryField), BtnBrowse(new QPushButton("&Browse..."))
 {
     setWindowTitle("Control Options");
     auto* layout = new QHBoxLayout(this);

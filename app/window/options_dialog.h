@@ -1,16 +1,16 @@
 #pragma once
 // The "Control Options" dialog: the program with which report and input files are opened.
 
+#include "entry_field.h"
 #include "project_dialog.h"
 
-class QLineEdit;
 class QPushButton;
 
 class TDlgOptions : public ProjectDialog {
 public:
     explicit TDlgOptions(IProjectDialogHost& host);
 
-    QLineEdit* const EdtWord;
+    EntryField* const EdtWord;
     QPushButton* const BtnBrowse;
 
 protected:

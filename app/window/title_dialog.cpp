@@ -4,7 +4,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -140,8 +139,8 @@ private:
 TdlgTitle::TdlgTitle(IProjectDialogHost& host)
     : ProjectDialog(host, ProjectDialogKind::Title),
       TitleMemo(new TitleMemoEdit),
-      DataEdit1(new QLineEdit),
-      DataEdit2(new QLineEdit)
+      DataEdit1(new EntryField),
+      DataEdit2(new EntryField)
 {
     setWindowTitle("Project Title");
     auto* layout = new QVBoxLayout(this);

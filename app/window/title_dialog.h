@@ -2,9 +2,9 @@
 // The "Project Title" dialog: the one-line project description, and the designer's name and a
 // date, which the project keeps while the program runs but does not store in its file.
 
+#include "entry_field.h"
 #include "project_dialog.h"
 
-class QLineEdit;
 class QPlainTextEdit;
 
 class TdlgTitle : public ProjectDialog {
@@ -16,8 +16,8 @@ public:
     // the limit leaves room; the text already there is never cut for it. A longer title from a
     // file shows whole and may be shortened, but not lengthened.
     QPlainTextEdit* const TitleMemo;
-    QLineEdit* const DataEdit1;
-    QLineEdit* const DataEdit2;
+    EntryField* const DataEdit1;
+    EntryField* const DataEdit2;
 
 protected:
     void Load() override;

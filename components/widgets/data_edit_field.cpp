@@ -1,5 +1,6 @@
 #include "data_edit_field.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +11,21 @@
 #include "flag_scope.h"
 #include "prompter.h"
 
-DataEditField::DataEditField(QWidget* parent) : QLineEdit(parent)
+namespace {
+
+// Closes the open menus, the innermost first.
+void CloseMenus()
+{
+    while (QWidget* menu = QApplication::activePopupWidget()) {
+        menu->close();
+        if (QApplication::activePopupWidget() == menu)
+            return;
+    }
+}
+
+}  // namespace
+
+DataEditField::DataEditField(QWidget* parent) : EntryField(parent)
 {
     ShowModel();
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { fModel.SetText(text.toStdString()); });
@@ -100,19 +115,9 @@ bool DataEditField::CloseQuery()
     return false;
 }
 
-void DataEditField::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    // The line edit selects its text itself only when it is reached from the keyboard. Its window
-    // opening or coming back to the front gives the focus without a key; a menu closing returns it
-    // to the entry as it was.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::OtherFocusReason)
-        selectAll();
-}
-
 void DataEditField::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
+    EntryField::focusOutEvent(event);
     // A field hidden with its closing window is not left by the user either.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason || !isVisible())
         return;
@@ -136,12 +141,12 @@ void DataEditField::keyPressEvent(QKeyEvent* event)
             setCursorPosition(static_cast<int>(text().size()));
         }
     }
-    QLineEdit::keyPressEvent(event);
+    EntryField::keyPressEvent(event);
 }
 
 void DataEditField::changeEvent(QEvent* event)
 {
-    QLineEdit::changeEvent(event);
+    EntryField::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         UpdateLabel();
 }
@@ -169,6 +174,15 @@ void DataEditField::TakeFocusBack()
             fRefusalPending = false;
             if (!isVisible() || !isEnabled())
                 return;
+            // A menu opened by the gesture that left the field has nothing to offer while the entry
+            // stands refused: each of its commands would ask the field first and be refused again.
+            // Left open, it would hold the keys, and on closing give them to no one: the message
+            // box has taken the activation from the field's window in the meantime.
+            CloseMenus();
+            if (!isActiveWindow())
+                activateWindow();
+            // With its window not yet active again, the field is the one that gets the focus as
+            // the window becomes active.
             setFocus(Qt::OtherFocusReason);
             selectAll();
         },

@@ -10,21 +10,19 @@
 // became inactive (another program, a message box, a menu), or because the field is hidden with its
 // closing window, is no leaving of the field.
 //
-// The field is entered with its whole text selected, so that the first key typed replaces the
-// value shown: when it is reached by Tab or its label's access key, and as well when it takes the
-// focus because its dialog opens or comes back to the front. A click places the caret where the
-// user clicked.
+// It is entered as every entry field is: with its whole text selected when it is reached from the
+// keyboard or its dialog opens or comes back to the front, with the caret where the user clicked.
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 
 #include <string>
 
 #include "data_edit.h"
+#include "entry_field.h"
 
 
-class DataEditField : public QLineEdit {
+class DataEditField : public EntryField {
 public:
     explicit DataEditField(QWidget* parent = nullptr);
 
@@ -59,7 +57,6 @@ public:
     bool RefusalPending() const { return fRefusalPending; }
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -68,8 +65,9 @@ private:
     // Shows the model's text and the label's caption.
     void ShowModel();
     void UpdateLabel();
-    // After a refusal, once the events of the moment are handled: the field's window becomes the
-    // active one again and the field takes the focus with its text selected.
+    // After a refusal, once the events of the moment are handled: a menu opened by the gesture that
+    // left the field closes, the field's window becomes the active one again and the field takes
+    // the focus with its text selected.
     void TakeFocusBack();
 
     TDataEdit fModel;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
@@ -127,7 +126,7 @@ TTableChartForm::TTableChartForm(TGridTableChart& table)
       BtnOK(new QPushButton(QStringLiteral("OK"), this)),
       BtnCancel(new QPushButton(QStringLiteral("Cancel"), this)),
       FileNameLabel(new QLabel(QStringLiteral("File Name:"), this)),
-      FileNameEdit(new QLineEdit(this)),
+      FileNameEdit(new EntryField(this)),
       BtnBrowse(new QPushButton(QStringLiteral("Browse"), this)),
       BtnEdit(new QPushButton(QStringLiteral("View/Edit File"), this)),
       BtnRead(new QPushButton(QStringLiteral("Read values from File"), this)),

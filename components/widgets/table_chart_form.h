@@ -5,11 +5,11 @@
 // user's text editor.
 
 #include "basic_table_form.h"
+#include "entry_field.h"
 #include "grid_table_chart.h"
 
 class PreviewChart;
 class SegmentView;
-class QLineEdit;
 struct TableTextRows;
 
 class TTableChartForm : public BasicTableForm<ChartFamily> {
@@ -21,7 +21,7 @@ public:
     QPushButton* const BtnOK;
     QPushButton* const BtnCancel;
     QLabel* const FileNameLabel;
-    QLineEdit* const FileNameEdit;
+    EntryField* const FileNameEdit;
     QPushButton* const BtnBrowse;
     QPushButton* const BtnEdit;
     QPushButton* const BtnRead;

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -12,7 +11,7 @@ TfrmGraphCaption::TfrmGraphCaption(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Label1(new QLabel("Enter Graph Caption")),
-      edtCaption(new QLineEdit),
+      edtCaption(new EntryField),
       rbTop(new QRadioButton("Top")),
       rbBottom(new QRadioButton("Bottom")),
       btnOK(new QPushButton("&OK"))

@@ -5,8 +5,9 @@
 
 #include <QDialog>
 
+#include "entry_field.h"
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -15,7 +16,7 @@ public:
     explicit TfrmGraphCaption(QWidget* owner);
 
     QLabel* const Label1;
-    QLineEdit* const edtCaption;
+    EntryField* const edtCaption;
     QRadioButton* const rbTop;
     QRadioButton* const rbBottom;
     QPushButton* const btnOK;

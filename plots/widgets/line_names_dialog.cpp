@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -23,7 +22,7 @@ TfrmLineNames::TfrmLineNames(QWidget* owner, std::vector<std::string>& lineNames
       Label1(new QLabel("Select line to modify:", this)),
       lbLines(new QListWidget(this)),
       Label2(new QLabel("Type new legend below:", this)),
-      edLine(new QLineEdit(this)),
+      edLine(new EntryField(this)),
       btnOK(new QPushButton("&OK", this)),
       btnCancel(new QPushButton("&Cancel", this)),
       fLineNamesList(lineNamesList)
@@ -34,6 +33,9 @@ TfrmLineNames::TfrmLineNames(QWidget* owner, std::vector<std::string>& lineNames
     // Enter in the edit names the row; it must not close the dialog as well.
     btnOK->setAutoDefault(false);
     btnCancel->setAutoDefault(false);
+    // The user opens the dialog to type a new legend: the name field has the keys from the start,
+    // with the first row's name selected for the first key to replace.
+    edLine->setFocus();
     for (const std::string& name : fLineNamesList)
         lbLines->addItem(QString::fromStdString(name));
 

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "entry_field.h"
+
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -22,7 +23,7 @@ public:
     QLabel* const Label1;
     QListWidget* const lbLines;
     QLabel* const Label2;
-    QLineEdit* const edLine;
+    EntryField* const edLine;
     QPushButton* const btnOK;
     QPushButton* const btnCancel;
 

@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QShortcut>

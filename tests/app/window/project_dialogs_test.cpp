@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <string>
 
 #include "data_edit_field.h"
 #include "input_tables.h"
@@ -434,6 +438,48 @@ TEST_F(ProjectDialogsTest, ClickingTheTableButtonWithABadEntryReportsItOnce)
     EXPECT_EQ(QApplication::focusWidget(), pile->DataOD);
     EXPECT_EQ(ProgramData->OD, 0);
 }
+
+// Whatever the user turns to from an entry the field refuses (a menu of the main window, a
+// toolbar button, another child window), once the message is answered the field has the keys,
+// with its text selected, so that the next key mends the entry.
+class RefusedEntryKeepsTheKeys : public ProjectDialogsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedEntryKeepsTheKeys, InTheFieldThatRefusedIt)
+{
+    const std::string gesture = GetParam();
+    ScopedModalPrompter modal;
+    TfrmMaterial* pile = OpenPileProperties();
+    auto* factors = Open<TfrmQwFactors>();
+    Area().setActiveSubWindow(pile->SubWindow());
+    Settle();
+    Type(pile->DataPL, "abc");
+
+    if (gesture == "FileMenuByMouse") {
+        QMenuBar* bar = fWindow->menuBar();
+        const QRect title = bar->actionGeometry(fWindow->Menus().FileMenu->menuAction());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
+    } else if (gesture == "FileMenuByKey") {
+        QTest::keyClick(fWindow->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    } else if (gesture == "ToolbarButton") {
+        QTest::mouseClick(fWindow->Menus().ToolBar->widgetForAction(fWindow->Menus().SpeedButton3), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(factors->DataQfactor, Qt::LeftButton);
+    }
+    Settle();
+    Settle();
+
+    EXPECT_EQ(modal->messages, QStringList{"Entry could not be evaluated:\rinvalid character(s) in expression"});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Area().activeSubWindow(), pile->SubWindow());
+    ASSERT_EQ(QApplication::focusWidget(), pile->DataPL);
+    EXPECT_EQ(pile->DataPL->selectedText(), "abc");
+    QTest::keyClick(fWindow->windowHandle(), '5');
+    EXPECT_EQ(pile->DataPL->text(), "5");
+    EXPECT_EQ(ProgramData->PLength, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, RefusedEntryKeepsTheKeys,
+                         ::testing::Values("FileMenuByMouse", "FileMenuByKey", "ToolbarButton", "AnotherChildWindow"));
 
 TEST_F(ProjectDialogsTest, DeactivationWritesTheValuesBackAndMarksTheProjectChanged)
 {

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -14,6 +19,7 @@
 #include <optional>
 #include <ostream>
 
+#include "modal_prompter.h"
 #include "recording_prompter.h"
 
 namespace {
@@ -246,6 +252,99 @@ TEST_F(DataEditFieldTest, WindowLosingActivationIsNoLeavingOfTheField)
     EXPECT_TRUE(prompter->messages.isEmpty());
     EXPECT_EQ(field->text(), "abc");
 }
+
+// Real message boxes, each answered with Enter; after one, the window manager may hand the
+// activation to another window of the program than the one the box belonged to.
+class HandingOnPrompter : public ModalPrompter {
+public:
+    void information(const QString& text) override
+    {
+        ModalPrompter::information(text);
+        if (activatedAfterwards != nullptr) {
+            activatedAfterwards->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(activatedAfterwards));
+        }
+    }
+
+    QPointer<QWidget> activatedAfterwards;
+};
+
+// A refused entry keeps the user in the field, whatever took the focus from it. A window with a
+// menu bar and a toolbar whose commands first commit the entry, as a program's commands do.
+class RefusalKeepsTheUserInTheField : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        auto installed = std::make_unique<HandingOnPrompter>();
+        prompter = installed.get();
+        previousPrompter = setPrompter(std::move(installed));
+
+        auto* central = new QWidget;
+        auto* layout = new QVBoxLayout(central);
+        field = new DataEditField;
+        layout->addWidget(field);
+        layout->addWidget(new DataEditField);
+        window.setCentralWidget(central);
+        menu = window.menuBar()->addMenu("&File");
+        menu->addAction("&Save");
+        QObject::connect(menu, &QMenu::aboutToShow, field, [this] { field->CloseQuery(); });
+        QToolBar* toolbar = window.addToolBar("Commands");
+        button = toolbar->widgetForAction(toolbar->addAction("Save", field, [this] { field->CloseQuery(); }));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, "abc");
+    }
+
+    void TearDown() override { setPrompter(std::move(previousPrompter)); }
+
+    // Lets the refusal, its message and whatever the user's gesture opened have their events
+    // handled, the field's taking back of the focus included.
+    static void Settle()
+    {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    }
+
+    HandingOnPrompter* prompter = nullptr;
+    std::unique_ptr<Prompter> previousPrompter;
+    QMainWindow window;
+    DataEditField* field = nullptr;
+    QMenu* menu = nullptr;
+    QWidget* button = nullptr;
+};
+
+TEST_P(RefusalKeepsTheUserInTheField, TheNextKeysMendTheEntry)
+{
+    const std::string gesture = GetParam();
+    QWidget otherWindow;
+    if (gesture == "MenuByMouse") {
+        QMenuBar* bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    } else if (gesture == "MenuByKey") {
+        QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    } else if (gesture == "ToolbarButton") {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        otherWindow.show();
+        prompter->activatedAfterwards = &otherWindow;
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    Settle();
+
+    EXPECT_EQ(prompter->messages, QStringList{"Entry could not be evaluated:\rinvalid character(s) in expression"});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), "abc");
+    QTest::keyClick(window.windowHandle(), '5');
+    EXPECT_EQ(field->text(), "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, RefusalKeepsTheUserInTheField,
+                         ::testing::Values("MenuByMouse", "MenuByKey", "ToolbarButton", "AnotherWindow"));
 
 TEST_F(DataEditFieldTest, LabelShowsCaptionWithUnitAndFollowsTheEnabledState)
 {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDialog>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QLineEdit>
@@ -6,6 +7,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "active_lines_dialog.h"
 #include "graph_caption_dialog.h"
@@ -15,6 +20,7 @@
 #include "plot_menu.h"
 #include "plot_output_commands.h"
 #include "plot_window_fixture.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -447,6 +453,55 @@ TEST_F(PlotMenuTest, GraphTitleIsTakenHoweverTheFormCloses)
     EXPECT_TRUE(plot.UserCaption.empty()) << "an empty text removes the title";
     EXPECT_EQ(Graph().Top, top);
 }
+
+// A dialog of the plot window opened from its menu, the keys the user types at once, and the way
+// the user then closes it.
+namespace {
+
+struct FirstKeyCase {
+    const char* name;
+    QAction* const TPlotMenu::*command;
+    QString typed;
+    std::function<void(QDialog&)> close;
+    std::function<std::string(TGraphPlot&)> stored;
+};
+
+void PrintTo(const FirstKeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FirstKeyInPlotDialogs : public PlotMenuTest, public ::testing::WithParamInterface<FirstKeyCase> {};
+
+}  // namespace
+
+// The text field that has the focus as the dialog opens takes the first key typed in place of
+// the text it shows.
+TEST_P(FirstKeyInPlotDialogs, ReplacesTheTextShown)
+{
+    const FirstKeyCase& c = GetParam();
+    Open(2);
+    plot.UserCaption = "Load test 1";
+    OnNextDialog<QDialog>([&c](QDialog& dialog) {
+        // The user types as soon as the keys reach the dialog, into whatever has the focus.
+        WaitUntil([&dialog] { return dialog.isAncestorOf(QApplication::focusWidget()); });
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+        c.close(dialog);
+    });
+    (Menu().*c.command)->trigger();
+    EXPECT_EQ(c.stored(plot), c.typed.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FirstKeyInPlotDialogs,
+    ::testing::Values(
+        FirstKeyCase{"GraphTitle", &TPlotMenu::PlotCaption, "Pile P-3",
+                     [](QDialog& dialog) { QTest::keyClick(dialog.windowHandle(), Qt::Key_Return); },
+                     [](TGraphPlot& p) { return p.UserCaption; }},
+        FirstKeyCase{"LegendName", &TPlotMenu::mLineName, "Pile head",
+                     [](QDialog& dialog) { dynamic_cast<TfrmLineNames&>(dialog).btnOK->click(); },
+                     [](TGraphPlot& p) { return p.GetLines(0)->LineName(); }}),
+    [](const ::testing::TestParamInfo<FirstKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlotMenuTest, SoilLayerSwitchLaysTheWindowOutAgain)
 {
