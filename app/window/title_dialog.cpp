@@ -126,7 +126,8 @@ private:
         const QString line = OnOneLine(text);
         if (line == text)
             return;
-        const int position = textCursor().position();
+        // A CR LF pair made one blank shortens the text.
+        const int position = std::min(textCursor().position(), static_cast<int>(line.size()));
         setPlainText(line);
         QTextCursor cursor = textCursor();
         cursor.setPosition(position);
